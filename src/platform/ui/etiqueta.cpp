@@ -1,0 +1,126 @@
+#include "platform/ui/etiqueta.h"
+
+#include "platform/ui/dibujo.h"
+#include "platform/ui/escala.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+bool EsClaro(const QColor& color)
+{
+    return 0.21 * color.redF() + 0.72 * color.greenF() + 0.07 * color.blueF() > 0.6;
+}
+
+void FijarColor(QWidget& control, QPalette::ColorRole papel, const QColor& color)
+{
+    QPalette paleta = control.palette();
+    paleta.setColor(papel, color);
+    control.setPalette(paleta);
+}
+
+void PintarPerfilado(QPainter& pintor, const QRect& lugar, int alineación, const QString& texto)
+{
+    const QColor tinta = pintor.pen().color();
+    const QRect ocupado = pintor.boundingRect(lugar, alineación, texto);
+    QPainterPath letras;
+    letras.addText(ocupado.left(), ocupado.top() + pintor.fontMetrics().ascent(), pintor.font(), texto);
+    pintor.setRenderHint(QPainter::Antialiasing);
+    const qreal grosor = std::max(2.0, pintor.font().pixelSize() / 6.0);
+    pintor.strokePath(letras, QPen(tinta.darker(300), grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    pintor.fillPath(letras, tinta);
+}
+
+} // namespace
+
+Etiqueta::Etiqueta(const QString& nombre, const QString& texto)
+{
+    setObjectName(nombre);
+    setTextFormat(Qt::PlainText);
+    setText(texto);
+}
+
+Etiqueta* Etiqueta::ConColor(const QColor& color)
+{
+    FijarColor(*this, QPalette::WindowText, color);
+    return this;
+}
+
+Etiqueta* Etiqueta::ConFondo(const QColor& color)
+{
+    if (!std::exchange(conFondo_, true))
+        setContentsMargins(Medida(60), Medida(30), Medida(60), Medida(30));
+    FijarColor(*this, QPalette::Window, color);
+    return this;
+}
+
+Etiqueta* Etiqueta::ConLetra(const QFont& letra)
+{
+    setFont(letra);
+    return this;
+}
+
+Etiqueta* Etiqueta::Centrada()
+{
+    setAlignment(Qt::AlignCenter);
+    return this;
+}
+
+Etiqueta* Etiqueta::ALaDerecha()
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return this;
+}
+
+Etiqueta* Etiqueta::Multilínea()
+{
+    setWordWrap(true);
+    return this;
+}
+
+Etiqueta* Etiqueta::Elidida()
+{
+    elidida_ = true;
+    updateGeometry();
+    return this;
+}
+
+Etiqueta* Etiqueta::Perfilada()
+{
+    perfilada_ = true;
+    return this;
+}
+
+QSize Etiqueta::sizeHint() const
+{
+    return elidida_ ? minimumSizeHint() : QLabel::sizeHint();
+}
+
+QSize Etiqueta::minimumSizeHint() const
+{
+    if (!elidida_)
+        return QLabel::minimumSizeHint();
+    return QSize(fontMetrics().horizontalAdvance("000"), fontMetrics().height()).grownBy(contentsMargins());
+}
+
+void Etiqueta::paintEvent(QPaintEvent* evento)
+{
+    QPainter pintor(this);
+    if (conFondo_)
+        PintarPlaca(pintor, rect(), palette().color(QPalette::Window));
+    if (!elidida_ && !perfilada_) {
+        pintor.end();
+        QLabel::paintEvent(evento);
+        return;
+    }
+    const QString texto =
+        elidida_ ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() + 1) : text();
+    const int alineación = static_cast<int>(alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
+    const QColor tinta = palette().color(QPalette::WindowText);
+    pintor.setPen(tinta);
+    if (perfilada_ && EsClaro(tinta) && EsClaro(palette().color(QPalette::Window)))
+        PintarPerfilado(pintor, contentsRect(), alineación, texto);
+    else
+        pintor.drawText(contentsRect(), alineación, texto);
+}

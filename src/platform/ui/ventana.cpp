@@ -1,0 +1,75 @@
+#include "platform/ui/ventana.h"
+
+#include "platform/ui/controles.h"
+#include "platform/ui/dibujo.h"
+#include "platform/ui/disposicion.h"
+
+Ventana::Ventana(Escritorio& escritorio, const QString& nombre, const QColor& color, QSize twips)
+    : escritorio_(escritorio), color_(color)
+{
+    setObjectName(nombre);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Escalar(*this, twips);
+    hide();
+    escritorio.widget()->layout()->addWidget(this);
+}
+
+void Ventana::Mostrar()
+{
+    escritorio_.Traer(this);
+}
+
+void Ventana::Ocultar()
+{
+    escritorio_.Quitar(this);
+}
+
+bool Ventana::Abierta() const
+{
+    return std::ranges::count(escritorio_.pila_, this) > 0;
+}
+
+void Ventana::Componer(Leyenda título, QLayout* cuerpo, QLayout* mandos)
+{
+    const int margen = Medida(120);
+    cuerpo->setContentsMargins(margen, margen, margen, margen);
+    // Inside a layout without gaps, the body would inherit having none.
+    auto* hoja = Nuevo<QWidget>("Cuerpo");
+    hoja->setLayout(cuerpo);
+    setLayout(Ceñida(Columna({Cabecera(std::move(título), color_, mandos), {hoja, 1}})));
+}
+
+void Ventana::PasarAlFrente()
+{
+    Rotular(*this);
+    show();
+    setFocus();
+    Activar();
+}
+
+void Ventana::paintEvent(QPaintEvent*)
+{
+    QPainter(this).drawPixmap(0, 0, Arte("fondo", size()));
+}
+
+QWidget* Cabecera(Leyenda título, const QColor& color, QLayout* mandos)
+{
+    auto* rótulo = Rótulo("Título", std::move(título))->ConLetra(Negrita(11))->ConColor(color::kBlanco);
+    auto* fila = Fila({rótulo, Hueco{}});
+    fila->setContentsMargins(Medida(150), Medida(45), Medida(120), Medida(45));
+    if (mandos)
+        fila->addLayout(mandos);
+    auto* cabecera = Nuevo<QWidget>("Cabecera");
+    cabecera->setLayout(fila);
+    cabecera->setMinimumHeight(Medida(450));
+    Teñir(cabecera, color);
+    return cabecera;
+}
+
+void Teñir(QWidget* control, const QColor& color)
+{
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::Window, color);
+    control->setPalette(paleta);
+    control->setAutoFillBackground(true);
+}
