@@ -1,0 +1,51 @@
+#include "app/aplicacion.h"
+
+#include "app/idiomas.h"
+#include "shared/ajustes.h"
+#include "shared/textos.h"
+
+template <class V>
+V& Aplicación::La()
+{
+    Ventana*& ventana = ventanas_[typeid(V)];
+    if (!ventana)
+        ventana = Crear<V>();
+    return static_cast<V&>(*ventana);
+}
+
+template <class V>
+V* Aplicación::Crear()
+{
+    return new V(principal_->Hijas());
+}
+
+template <>
+Idiomas* Aplicación::Crear()
+{
+    return new Idiomas(principal_->Hijas(), [this] { principal_->Menús(); });
+}
+
+Aplicación::Aplicación(QSize área) : red_([] { return QString(); })
+{
+    LlenarTextos();
+    const Idioma guardado = IdiomaGuardado();
+    IdiomaActual = guardado == Idioma::Ninguno ? Idioma::Español : guardado;
+    InstalarFormularios(área, Texto);
+    principal_ =
+        std::make_unique<Principal>(Navegación{[this](Destino destino) { Abrir(destino); }, [](int) {}});
+    CrearAjustes();
+
+    if (guardado == Idioma::Ninguno)
+        La<Idiomas>().Botón_Idioma_Click(Idioma::Español);
+    Abrir(guardado == Idioma::Ninguno ? Destino::Idiomas : Destino::Logi);
+}
+
+void Aplicación::Abrir(Destino destino)
+{
+    switch (destino) {
+    case Destino::Idiomas:
+        return La<Idiomas>().Mostrar();
+    default:
+        return;
+    }
+}

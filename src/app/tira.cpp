@@ -1,0 +1,71 @@
+#include "app/tira.h"
+
+#include "app/barras.h"
+#include "platform/ui/formularios.h"
+
+namespace {
+
+// Tall enough for the four rows of the rules bar.
+constexpr int kAlto = 795;
+
+struct Entrada {
+    const char* nombre;
+    int ranura;
+    const char* arte;
+    std::function<void()> acción;
+};
+
+/// A label over its icon; a click on either does the same.
+QLayout* Montar(const Entrada& entrada)
+{
+    auto* rótulo = Rótulo(entrada.nombre, Ranura(entrada.ranura));
+    rótulo->ConColor(color::kMarino)->ConLetra(Negrita())->Centrada();
+    auto* icono = new Dibujo(QString(entrada.nombre) + '2', entrada.arte);
+    AlPulsar(rótulo, entrada.acción);
+    AlPulsar(icono, entrada.acción);
+    return Ceñida(Columna({rótulo, {icono, 1}}));
+}
+
+} // namespace
+
+Tira::Tira(const Navegación& navegación)
+{
+    setObjectName("Borde(0)");
+    setFixedHeight(Alto(kAlto));
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    Teñir(this, color::kCielo);
+
+    QWidget* utilidades = BarraDeUtilidades(navegación);
+    QWidget* tutoriales = BarraDeTutoriales(navegación);
+    QWidget* reglas = BarraDeReglas(navegación);
+    const auto abrir = [&](Destino destino) { return std::bind_front(navegación.abrir, destino); };
+    const Entrada entradas[] = {
+        {"MLogin", 625, "miequipo", abrir(Destino::Logi)},
+        {"MEquipos", 626, "equipos", abrir(Destino::Equipos)},
+        {"MLigas", 627, "clasificaciones", abrir(Destino::Ligas)},
+        {"MCalendario", 628, "calendarios", abrir(Destino::Calendario)},
+        {"P629", 629, "utilidades", [utilidades] { utilidades->show(); }},
+        {"P643", 643, "tutoriales", [tutoriales] { tutoriales->show(); }},
+        {"P644", 644, "reglas", [reglas] { reglas->show(); }},
+        {"MIdiomas", 689, "idiomas", abrir(Destino::Idiomas)},
+    };
+    auto* menú = Ceñida(Fila({}), 120);
+    menú->setContentsMargins(Medida(90), Medida(30), Medida(150), Medida(45));
+    for (const Entrada& entrada : entradas)
+        menú->addLayout(Montar(entrada), 1);
+
+    auto* logo = new Dibujo("Image1", "logo");
+    logo->setFixedWidth(Medida(1440));
+    AlPulsar(logo, abrir(Destino::Inicial));
+    menú->addWidget(logo);
+
+    auto* banda = new Dibujo("Image2", "banda", Dibujo::Ajuste::Estirado);
+    banda->setFixedHeight(Alto(60));
+
+    auto* capas = Ceñida(Rejilla({{Columna({banda, {menú, 1}})}}));
+    setLayout(capas);
+    for (QWidget* barra : {utilidades, tutoriales, reglas}) {
+        capas->addWidget(barra, 0, 0);
+        barra->hide();
+    }
+}

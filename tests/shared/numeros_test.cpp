@@ -1,0 +1,53 @@
+#include "shared/numeros.h"
+
+#include "platform/reloj.h"
+#include "shared/moneda.h"
+#include "shared/tiempo.h"
+#include "tests/soporte/prueba.h"
+
+using Numbers = Prueba;
+
+TEST_F(Numbers, ReadsTheNumberThatATextBeginsWith)
+{
+    const std::pair<QString, double> casos[] = {
+        {" 1 500 €", 1500}, {"27···33", 27}, {"-2.5.1", -2.5}, {"+.5", 0.5}, {"1,5", 1}, {"1e3x", 1000},
+        {"12e", 12},        {"&HFF", 255},   {"&O17", 15},     {"¿?", 0},    {"inf", 0}, {"9e99", 1e15}};
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(NúmeroInicial(texto), esperado) << texto;
+}
+
+TEST_F(Numbers, RoundsHalvesUpAtSinglePrecision)
+{
+    const std::tuple<float, int, float> casos[] = {
+        {2.5F, 0, 3}, {-2.5F, 0, -2}, {2.45F, 1, 2.5F}, {0.15F, 1, 0.2F}, {2.675F, 2, 2.67F}};
+    for (const auto& [valor, decimales, esperado] : casos)
+        EXPECT_EQ(Redondear(valor, decimales), esperado) << valor;
+    EXPECT_EQ(RedondearAlPar(2.5), 2);
+    EXPECT_EQ(RedondearAlPar(3.5), 4);
+}
+
+TEST_F(Numbers, ConvertsMoneyExactly)
+{
+    const std::tuple<Idioma, qint64, qint64> casos[] = {{Idioma::Galego, 123, 123},
+                                                        {Idioma::Português, 123, 246},
+                                                        {Idioma::English, -7, -4},
+                                                        {Idioma::English, 9'000'000'001, 6'000'000'000}};
+    for (const auto& [idioma, euros, esperado] : casos) {
+        IdiomaActual = idioma;
+        EXPECT_EQ(MonedaPorIdioma(euros), esperado);
+    }
+}
+
+TEST_F(Numbers, AnAgeCountsTheBoundariesCrossed)
+{
+    FijarReloj(QDateTime({2008, 9, 26}, {11, 1, 30}));
+    const std::pair<const char*, const char*> casos[] = {{"2008-09-25 23:59:00", "(hace 1 días)"},
+                                                         {"2008-09-26 10:59:00", "(hace 1 horas)"},
+                                                         {"2008-09-26 11:00:59", "(hace 1 minutos)"},
+                                                         {"2008-09-26 11:01:05", "(hace 25 segundos)"},
+                                                         {"2008-09-26 11:01:30", ""},
+                                                         {"2008-09-27 00:00:00", ""},
+                                                         {"¿?", ""}};
+    for (const auto& [fecha, esperado] : casos)
+        EXPECT_EQ(HaceTiempo(fecha), esperado) << fecha;
+}

@@ -1,0 +1,148 @@
+#include "tests/soporte/ventanas.h"
+
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+/// Lets the layouts catch up; each round may call for another.
+void Asentar()
+{
+    for (int ronda = 0; ronda < 4; ++ronda)
+        QApplication::processEvents();
+}
+
+/// The room that a control needs for its caption; none for one that has no caption or elides it.
+QSize Necesario(const QWidget& control)
+{
+    if (const auto* etiqueta = dynamic_cast<const Etiqueta*>(&control); etiqueta && etiqueta->EstáElidida())
+        return {0, etiqueta->fontMetrics().height()};
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(&control)) {
+        if (etiqueta->text().isEmpty())
+            return {0, 0};
+        if (etiqueta->wordWrap())
+            return {etiqueta->minimumSizeHint().width(), etiqueta->heightForWidth(etiqueta->width())};
+        return etiqueta->sizeHint();
+    }
+    if (const auto* botón = qobject_cast<const QPushButton*>(&control))
+        return botón->fontMetrics().size(Qt::TextShowMnemonic, botón->text()) + QSize(4, 0);
+    if (const auto* tarjeta = qobject_cast<const QGroupBox*>(&control))
+        return {QFontMetrics(Negrita()).horizontalAdvance(tarjeta->title()) + Medida(210), 0};
+    if (qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QComboBox*>(&control))
+        return {control.minimumSizeHint().width(), control.fontMetrics().height()};
+    if (qobject_cast<const QLineEdit*>(&control))
+        return {0, control.fontMetrics().height()};
+    return {0, 0};
+}
+
+QString Describir(const QWidget& control)
+{
+    return control.objectName() + " \"" + control.property("text").toString().left(40) + '"';
+}
+
+void Revisar(const QWidget& padre, QStringList& faltas)
+{
+    std::vector<const QWidget*> conTexto;
+    for (const auto* hijo : padre.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!hijo->isVisible() || hijo->isWindow())
+            continue;
+        Revisar(*hijo, faltas);
+        const QSize necesario = Necesario(*hijo);
+        if (necesario.isNull())
+            continue;
+        if (hijo->width() < necesario.width() || hijo->height() < necesario.height()) {
+            faltas += Describir(*hijo) + QString(" needs %1x%2 and has %3x%4")
+                                             .arg(necesario.width())
+                                             .arg(necesario.height())
+                                             .arg(hijo->width())
+                                             .arg(hijo->height());
+        }
+        if (!padre.rect().contains(hijo->geometry()))
+            faltas += Describir(*hijo) + " sticks out of " + padre.objectName();
+        for (const QWidget* otro : conTexto) {
+            if (otro->geometry().intersects(hijo->geometry()))
+                faltas += Describir(*hijo) + " overlaps " + Describir(*otro);
+        }
+        conTexto.push_back(hijo);
+    }
+}
+
+} // namespace
+
+QString TextoDe(const QWidget& raíz, const QString& nombre)
+{
+    const QWidget& control = Hijo(raíz, nombre);
+    for (const char* propiedad : {"text", "currentText", "plainText", "title"}) {
+        if (const QVariant valor = control.property(propiedad); valor.isValid())
+            return valor.toString();
+    }
+    return control.accessibleName();
+}
+
+QColor TintaDe(const QWidget& raíz, const QString& nombre)
+{
+    return Hijo(raíz, nombre).palette().color(QPalette::WindowText);
+}
+
+QColor FondoDe(const QWidget& raíz, const QString& nombre)
+{
+    return Hijo(raíz, nombre).palette().color(QPalette::Window);
+}
+
+void Pulsar(const QWidget& raíz, const QString& nombre)
+{
+    Asentar();
+    QWidget& control = Hijo(raíz, nombre);
+    ASSERT_TRUE(control.isVisible()) << nombre;
+    const bool conCasilla = qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control);
+    QTest::mouseClick(&control, Qt::LeftButton, {}, conCasilla ? QPoint(5, control.height() / 2) : QPoint());
+}
+
+void Teclear(const QWidget& raíz, const QString& nombre, const QString& texto)
+{
+    QWidget& control = Hijo(raíz, nombre);
+    control.setFocus();
+    QTest::keyClick(&control, Qt::Key_A, Qt::ControlModifier);
+    if (texto.isEmpty())
+        QTest::keyClick(&control, Qt::Key_Delete);
+    for (const QChar carácter : texto) {
+        const Qt::Key tecla = carácter == '\r' ? Qt::Key_Return : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &control, tecla, QString(carácter), {});
+    }
+}
+
+QStringList Recortes(QWidget& raíz)
+{
+    Asentar();
+    QStringList faltas;
+    Revisar(raíz, faltas);
+    return faltas;
+}
+
+void Retratar(QWidget& ventana, const QString& nombre)
+{
+    if (const QString carpeta = qEnvironmentVariable("ZERLO_CAPTURAS"); !carpeta.isEmpty()) {
+        Asentar();
+        ventana.grab().save(carpeta + '/' + nombre + ".png");
+    }
+}
+
+PruebaDeVentana::PruebaDeVentana()
+{
+    escritorio.resize(Ancho(10980), Alto(Ventana::kTamaño.height()));
+    escritorio.show();
+    escritorio.activateWindow();
+    Asentar();
+}
+
+void PruebaDeVentana::Reactivar(Ventana& ventana)
+{
+    ventana.Ocultar();
+    ventana.Mostrar();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+// Drives real windows as a manager does, finding their controls by object name.
+
+#include "platform/red.h"
+#include "platform/ui/formularios.h"
+#include "tests/soporte/prueba.h"
+
+/// The control of that name inside `raíz`. A missing one ends the test.
+template <class Control = QWidget>
+Control& Hijo(const QWidget& raíz, const QString& nombre)
+{
+    auto* control = dynamic_cast<Control*>(raíz.findChild<QWidget*>(nombre));
+    if (!control)
+        throw std::runtime_error("no such control: " + nombre.toStdString());
+    return *control;
+}
+
+/// What a label, a button, a text box, a list or a card shows.
+QString TextoDe(const QWidget& raíz, const QString& nombre);
+
+/// A label's text colour and the colour of its plate.
+QColor TintaDe(const QWidget& raíz, const QString& nombre);
+QColor FondoDe(const QWidget& raíz, const QString& nombre);
+
+/// Clicks a control, which must be visible.
+void Pulsar(const QWidget& raíz, const QString& nombre);
+
+/// Types over the text of a box or an editable list, key by key; "\r" is the Enter key.
+void Teclear(const QWidget& raíz, const QString& nombre, const QString& texto);
+
+/// Describes each visible caption inside `raíz` that is clipped or overlaps another control.
+QStringList Recortes(QWidget& raíz);
+
+/// Saves a picture of the window into the folder that ZERLO_CAPTURAS names, when it names one.
+void Retratar(QWidget& ventana, const QString& nombre);
+
+/// A fixture for child windows without the rest of the program.
+class PruebaDeVentana : public Prueba {
+protected:
+    PruebaDeVentana();
+
+    /// Loads a window and shows it.
+    template <class V, class... Argumentos>
+    V& Abrir(Argumentos&&... argumentos)
+    {
+        auto* ventana = new V(escritorio, std::forward<Argumentos>(argumentos)...);
+        ventana->Mostrar();
+        return *ventana;
+    }
+
+    /// Leaves the window and comes back to it, as after a change of language.
+    static void Reactivar(Ventana& ventana);
+
+    Escritorio escritorio;
+    Red red{[] { return QString(); }};
+};
