@@ -1,6 +1,11 @@
 #include "app/aplicacion.h"
 
 #include "app/idiomas.h"
+#include "info/ui/calendarios.h"
+#include "info/ui/consejos.h"
+#include "info/ui/equivalencias.h"
+#include "info/ui/inicial.h"
+#include "info/ui/reglamento.h"
 #include "shared/ajustes.h"
 #include "shared/textos.h"
 
@@ -31,8 +36,9 @@ Aplicación::Aplicación(QSize área) : red_([] { return QString(); })
     const Idioma guardado = IdiomaGuardado();
     IdiomaActual = guardado == Idioma::Ninguno ? Idioma::Español : guardado;
     InstalarFormularios(área, Texto);
-    principal_ =
-        std::make_unique<Principal>(Navegación{[this](Destino destino) { Abrir(destino); }, [](int) {}});
+    principal_ = std::make_unique<Principal>(
+        Navegación{[this](Destino destino) { Abrir(destino); },
+                   [this](int capítulo) { La<Reglamento>().Rellenar(capítulo); }});
     CrearAjustes();
 
     if (guardado == Idioma::Ninguno)
@@ -45,6 +51,14 @@ void Aplicación::Abrir(Destino destino)
     switch (destino) {
     case Destino::Idiomas:
         return La<Idiomas>().Mostrar();
+    case Destino::Inicial:
+        return La<Inicial>().Mostrar();
+    case Destino::Calendarios:
+        return La<Calendarios>().Mostrar();
+    case Destino::Consejos:
+        return La<Consejos>().Mostrar();
+    case Destino::Equivalencias:
+        return La<Equivalencias>().Mostrar();
     default:
         return;
     }

@@ -1,11 +1,10 @@
 #include "app/barras.h"
 
 #include "platform/ui/formularios.h"
+#include "shared/ranuras.h"
 
 namespace {
 
-constexpr int kTutoriales = 643;
-constexpr int kReglas = 644;
 constexpr int kPrimerCapítulo = 645;
 
 // Pure red, blue and mid grey cannot be read on navy.
@@ -107,8 +106,8 @@ QWidget* BarraDeUtilidades(const Navegación& navegación)
 QWidget* BarraDeTutoriales(const Navegación& navegación)
 {
     constexpr int kFilas = 3;
-    auto* barra = ConLeyenda(new Barra("MTutoriales", LetraEstrecha(9), 165), Ranura(kTutoriales));
-    barra->Poner("TítuloMTutoriales", kTutoriales, 0, 0, kFilas)->ConColor(kAzulSobreMarino);
+    auto* barra = ConLeyenda(new Barra("MTutoriales", LetraEstrecha(9), 165), Ranura(ranura::kTutoriales));
+    barra->Poner("TítuloMTutoriales", ranura::kTutoriales, 0, 0, kFilas)->ConColor(kAzulSobreMarino);
 
     // Slots, chapters and columns all run on from one entry to the next.
     int ranura = 676;
@@ -134,7 +133,7 @@ QWidget* BarraDeReglas(const Navegación& navegación)
 {
     constexpr int kCapítulos = 31;
     constexpr int kFilas = 4;
-    auto* barra = ConLeyenda(new Barra("MHattrick", LetraEstrecha(), 75), Ranura(kReglas));
+    auto* barra = ConLeyenda(new Barra("MHattrick", LetraEstrecha(), 75), Ranura(ranura::kReglas));
     for (int capítulo = 0; capítulo < kCapítulos; ++capítulo) {
         barra->Enlazar(barra->Poner(Elemento("Hattrick", capítulo), kPrimerCapítulo + capítulo,
                                     capítulo % kFilas, capítulo / kFilas),

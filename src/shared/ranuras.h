@@ -28,4 +28,7 @@ inline constexpr int kNivel0 = 167;
 
 inline constexpr int kSímboloDeMoneda = 268;
 
+inline constexpr int kTutoriales = 643;
+inline constexpr int kReglas = 644;
+
 } // namespace ranura
