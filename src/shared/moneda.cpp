@@ -1,5 +1,6 @@
 #include "shared/moneda.h"
 
+#include "shared/numeros.h"
 #include "shared/textos.h"
 
 qint64 MonedaPorIdioma(qint64 euros)
@@ -12,4 +13,13 @@ qint64 MonedaPorIdioma(qint64 euros)
     default:
         return euros;
     }
+}
+
+double MonedaConFracción(double euros)
+{
+    if (IdiomaActual != Idioma::English)
+        return euros * static_cast<double>(MonedaPorIdioma(1));
+    const qint64 décimas = RedondearAlPar(euros * 10);
+    const qint64 libras = MonedaPorIdioma(décimas) / 10;
+    return static_cast<double>(libras);
 }
