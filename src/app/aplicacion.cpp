@@ -8,6 +8,13 @@
 #include "info/ui/reglamento.h"
 #include "shared/ajustes.h"
 #include "shared/textos.h"
+#include "tools/calculators/ui/contraataque.h"
+#include "tools/calculators/ui/entreno.h"
+#include "tools/calculators/ui/porteros.h"
+#include "tools/calculators/ui/posesion.h"
+#include "tools/calculators/ui/premios.h"
+#include "tools/calculators/ui/taquillaje.h"
+#include "tools/calculators/ui/valos.h"
 
 template <class V>
 V& Aplicación::La()
@@ -59,6 +66,20 @@ void Aplicación::Abrir(Destino destino)
         return La<Consejos>().Mostrar();
     case Destino::Equivalencias:
         return La<Equivalencias>().Mostrar();
+    case Destino::Contraataque:
+        return La<Contraataque>().Mostrar();
+    case Destino::Entreno:
+        return La<Entreno>().Mostrar();
+    case Destino::Porteros:
+        return La<Porteros>().Mostrar();
+    case Destino::Posesión:
+        return La<Posesión>().Mostrar();
+    case Destino::Premios:
+        return La<Premios>().Mostrar();
+    case Destino::Taquillaje:
+        return La<Taquillaje>().Mostrar();
+    case Destino::Valos:
+        return La<Valos>().Mostrar();
     default:
         return;
     }
