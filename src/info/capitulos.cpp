@@ -8,6 +8,7 @@ namespace {
 
 constexpr int kManualDeTácticas = 37;
 constexpr int kContinuaciónDelManual = 40;
+constexpr int kPreguntaMásLarga = 80;
 
 QString Guardado(int número)
 {
@@ -25,7 +26,10 @@ ClaseDeLínea Clasificar(const QString& línea, bool trasElTítulo, bool enTabla
     if (línea.startsWith(kViñeta))
         return ClaseDeLínea::Viñeta;
     const bool conLetras = línea != línea.toLower();
-    return conLetras && línea == línea.toUpper() ? ClaseDeLínea::Apartado : ClaseDeLínea::Párrafo;
+    if (conLetras && línea == línea.toUpper())
+        return ClaseDeLínea::Apartado;
+    return línea.endsWith('?') && línea.size() <= kPreguntaMásLarga ? ClaseDeLínea::Pregunta
+                                                                    : ClaseDeLínea::Párrafo;
 }
 
 } // namespace

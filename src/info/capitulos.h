@@ -23,6 +23,7 @@ enum class ClaseDeLínea {
     Advertencia, ///< In square brackets, before the title.
     Título,
     Apartado, ///< A sub-heading: all in capitals.
+    Pregunta, ///< A short line that asks what the next paragraph answers.
     Párrafo,
     Viñeta,
     CabezaDeTabla,

@@ -109,9 +109,9 @@ TEST_F(RulesReader, EveryTableFitsAndItsColumnsLineUp)
 TEST(Chapters, TheShapeOfALineTellsWhatItIs)
 {
     using Clase = ClaseDeLínea;
-    EXPECT_THAT(ClasificarLíneas({"[Aviso]", "", "Guía", "2. ¿Y AHORA?", "3-5-2", "• TSI", "A\tB", "1\t2",
-                                  "[sic]", "C\tD"}),
+    EXPECT_THAT(ClasificarLíneas({"[Aviso]", "", "Guía", "2. ¿Y AHORA?", "¿Y qué?", "3-5-2", "• TSI", "A\tB",
+                                  "1\t2", "[sic]", "C\tD"}),
                 testing::ElementsAre(Clase::Advertencia, Clase::Vacía, Clase::Título, Clase::Apartado,
-                                     Clase::Párrafo, Clase::Viñeta, Clase::CabezaDeTabla, Clase::FilaDeTabla,
-                                     Clase::Párrafo, Clase::CabezaDeTabla));
+                                     Clase::Pregunta, Clase::Párrafo, Clase::Viñeta, Clase::CabezaDeTabla,
+                                     Clase::FilaDeTabla, Clase::Párrafo, Clase::CabezaDeTabla));
 }

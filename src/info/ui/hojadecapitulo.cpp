@@ -59,6 +59,8 @@ void HojaDeCapítulo::ComponerLínea(const QTextBlock& línea) const
     case ClaseDeLínea::Apartado:
         return Formatear(línea, Negrita(kCuerpoDeLectura), color::kAcero.darker(130),
                          ConAire(Medida(180), 0));
+    case ClaseDeLínea::Pregunta:
+        return Formatear(línea, Negrita(kCuerpoDeLectura), color::kTinta, ConAire(Medida(75), 0));
     case ClaseDeLínea::Párrafo:
         return Formatear(línea, font(), kGrisDeLectura, FormatoDePárrafo());
     case ClaseDeLínea::Viñeta:
