@@ -1,0 +1,74 @@
+#include "browsers/cache.h"
+
+#include "browsers/respuesta.h"
+#include "platform/archivos.h"
+#include "shared/etiquetas.h"
+
+namespace {
+
+const QString kExtensión = ".xml";
+
+template <class Condición>
+int PrimerLugar(const std::vector<Caché::Entrada>& entradas, Condición condición)
+{
+    const auto entrada = std::ranges::find_if(entradas, condición);
+    return entrada == entradas.end() ? -1 : static_cast<int>(entrada - entradas.begin());
+}
+
+bool IgualesSinCaja(const QString& uno, const QString& otro)
+{
+    return uno.compare(otro, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Caché::Caché(Consulta consulta) : rasgos_(RasgosDe(consulta))
+{
+    for (const QString& archivo : ListarArchivos(rasgos_.carpeta, kExtensión)) {
+        const QString id = archivo.chopped(kExtensión.size());
+        if (consulta == Consulta::Equipo && Identificador(consulta, id) != id)
+            continue;
+        const QString ruta = rasgos_.carpeta + '/' + archivo;
+        entradas_.push_back({id, ValorReparado(LeerArchivo(ruta), rasgos_.etiqueta), ruta});
+    }
+}
+
+int Caché::LugarDe(const QString& id) const
+{
+    return PrimerLugar(entradas_, [&](const Entrada& entrada) { return IgualesSinCaja(entrada.id, id); });
+}
+
+int Caché::Coincidente(const QString& texto) const
+{
+    if (texto.isEmpty())
+        return -1;
+    const int lugar =
+        PrimerLugar(entradas_, [&](const Entrada& entrada) { return IgualesSinCaja(entrada.nombre, texto); });
+    return lugar >= 0 ? lugar : LugarDe(texto);
+}
+
+bool Caché::EsVálida(const QString& respuesta) const
+{
+    return ValorEtiqueta(respuesta, rasgos_.etiqueta) != kNoEncontrado;
+}
+
+std::optional<QString> Caché::Leer(int lugar) const
+{
+    const QString& ruta = entradas_[lugar].ruta;
+    if (QString respuesta = LeerArchivo(ruta); EsVálida(respuesta))
+        return respuesta;
+    BorrarArchivo(ruta);
+    return std::nullopt;
+}
+
+bool Caché::Guardar(const QString& id, const QString& respuesta)
+{
+    const int lugar = LugarDe(id);
+    const QString ruta = lugar >= 0 ? entradas_[lugar].ruta : rasgos_.carpeta + '/' + id + kExtensión;
+    CrearCarpeta(rasgos_.carpeta);
+    if (!GuardarArchivo(respuesta, ruta))
+        return false;
+    Entrada& entrada = lugar >= 0 ? entradas_[lugar] : entradas_.emplace_back();
+    entrada = {id, ValorReparado(respuesta, rasgos_.etiqueta), ruta};
+    return true;
+}
