@@ -69,7 +69,10 @@ QWidget* Palmarés()
     }
     rejilla->setSpacing(Medida(45));
     rejilla->setContentsMargins(QMargins() + Medida(60));
-    return Tarjeta("Palmarés", rejilla);
+    auto* tarjeta = Tarjeta("Palmarés", rejilla);
+    // Its own idea of a size is narrow and tall, and would make the window scroll.
+    tarjeta->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    return tarjeta;
 }
 
 } // namespace
