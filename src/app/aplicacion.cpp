@@ -15,6 +15,9 @@
 #include "tools/calculators/ui/premios.h"
 #include "tools/calculators/ui/taquillaje.h"
 #include "tools/calculators/ui/valos.h"
+#include "tools/capture/ui/precios.h"
+#include "tools/capture/ui/transferencias.h"
+#include "tools/capture/ui/valors.h"
 
 template <class V>
 V& Aplicación::La()
@@ -28,7 +31,10 @@ V& Aplicación::La()
 template <class V>
 V* Aplicación::Crear()
 {
-    return new V(principal_->Hijas());
+    if constexpr (std::is_constructible_v<V, Escritorio&, Captura&>)
+        return new V(principal_->Hijas(), captura_);
+    else
+        return new V(principal_->Hijas());
 }
 
 template <>
@@ -80,6 +86,12 @@ void Aplicación::Abrir(Destino destino)
         return La<Taquillaje>().Mostrar();
     case Destino::Valos:
         return La<Valos>().Mostrar();
+    case Destino::Transferencias:
+        return La<Transferencias>().Mostrar();
+    case Destino::Valors:
+        return La<Valors>().Mostrar();
+    case Destino::Precios:
+        return La<Precios>().Mostrar();
     default:
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "app/principal.h"
 #include "platform/red.h"
+#include "tools/capture/ui/captura.h"
 
 #include <map>
 #include <typeindex>
@@ -27,6 +28,7 @@ private:
 
     std::unique_ptr<Principal> principal_;
     std::map<std::type_index, Ventana*> ventanas_;
+    Captura captura_;
     /// Last, so that downloads are abandoned before the windows that await them go.
     Red red_;
 };

@@ -1,0 +1,12 @@
+#pragma once
+
+// Slots of the language table that several capture tools use.
+
+#include "shared/ranuras.h"
+
+namespace ranura {
+
+inline constexpr int kDueño = 130;
+inline constexpr int kSiglasDeTsi = 700;
+
+} // namespace ranura

@@ -1,0 +1,182 @@
+#include "tools/capture/ui/tablaenventa.h"
+
+#include "platform/ui/formularios.h"
+#include "shared/niveles.h"
+#include "shared/posiciones.h"
+#include "shared/textos.h"
+#include "tools/capture/ranuras.h"
+
+#include <QHeaderView>
+
+namespace {
+
+using Campo = JugadorEnVenta::Campo;
+
+constexpr int kPrimerEncabezado = 105;
+
+bool EsNivel(int columna)
+{
+    return columna >= Campo::Condición && columna <= Campo::BalónParado;
+}
+
+bool EsPuntuación(int columna)
+{
+    return columna >= Campo::PrimeraPuntuación && columna < Campo::Mejor;
+}
+
+QColor Fondo(int columna)
+{
+    const bool gris = columna == Campo::Precio || columna == Campo::Edad || columna == Campo::Límite ||
+                      EsPuntuación(columna);
+    return gris ? color::kGrisClaro : color::kBlanco;
+}
+
+Qt::Alignment Alineación(int columna)
+{
+    if (columna == Campo::Nombre || columna == Campo::Dueño || columna == Campo::Mejor)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    if (columna == Campo::Precio || columna == Campo::Tsi)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    return Qt::AlignCenter;
+}
+
+QString PistaDelEncabezado(int columna)
+{
+    if (columna >= Campo::Condición)
+        return Texto(ranura::kCondición + columna - Campo::Condición);
+    if (columna == Campo::Dueño)
+        return Texto(ranura::kDueño);
+    return columna == Campo::Edad ? Texto(ranura::kEdad) : QString();
+}
+
+/// The widest texts that a column is expected to hold.
+QStringList Muestras(int columna)
+{
+    switch (columna) {
+    case Campo::Precio:
+        return {"0 000 000"};
+    case Campo::Dueño:
+        return {"Club Deportivo Peñalba"};
+    case Campo::Tsi:
+        return {"000 000"};
+    case Campo::Límite:
+        return {"00/00/0000 00:00"};
+    case Campo::Mejor: {
+        QStringList muestras;
+        for (const Posición posición : kPosiciones)
+            muestras += NombreDePosición(posición) + " 00,0";
+        return muestras;
+    }
+    default:
+        return {EsPuntuación(columna) ? "00,0" : "00"};
+    }
+}
+
+} // namespace
+
+class TablaEnVenta::Modelo : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void Añadir(const std::vector<JugadorEnVenta>& nuevos)
+    {
+        beginInsertRows({}, rowCount({}), rowCount({}) + static_cast<int>(nuevos.size()) - 1);
+        jugadores_.insert(jugadores_.end(), nuevos.begin(), nuevos.end());
+        endInsertRows();
+    }
+
+    void Limpiar()
+    {
+        beginResetModel();
+        jugadores_.clear();
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex&) const override { return static_cast<int>(jugadores_.size()); }
+    int columnCount(const QModelIndex&) const override { return Campo::Campos; }
+
+    QVariant data(const QModelIndex& celda, int papel) const override
+    {
+        const QString& texto = jugadores_.at(celda.row()).celdas.at(celda.column());
+        switch (papel) {
+        case Qt::DisplayRole:
+            return texto;
+        case Qt::ToolTipRole:
+            return EsNivel(celda.column()) ? PalabraDeNivel(texto) : texto;
+        case Qt::BackgroundRole:
+            return Fondo(celda.column());
+        case Qt::TextAlignmentRole:
+            return Alineación(celda.column()).toInt();
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int columna, Qt::Orientation orientación, int papel) const override
+    {
+        if (orientación == Qt::Vertical)
+            return {};
+        switch (papel) {
+        case Qt::DisplayRole:
+            return Texto(kPrimerEncabezado + columna);
+        case Qt::ToolTipRole:
+            return PistaDelEncabezado(columna);
+        default:
+            return {};
+        }
+    }
+
+private:
+    std::vector<JugadorEnVenta> jugadores_;
+};
+
+TablaEnVenta::TablaEnVenta() : modelo_(new Modelo(this))
+{
+    setObjectName("Nuevos");
+    setModel(modelo_);
+    setFont(LetraEstrecha(7.5));
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(Medida(255));
+
+    QHeaderView* encabezados = horizontalHeader();
+    encabezados->setObjectName("Etiqueta");
+    encabezados->setFont(font());
+    encabezados->setFixedHeight(Medida(285));
+    encabezados->setSectionsClickable(false);
+    encabezados->setHighlightSections(false);
+    encabezados->setMinimumSectionSize(0);
+    encabezados->setSectionResizeMode(QHeaderView::Fixed);
+    encabezados->setSectionResizeMode(Campo::Nombre, QHeaderView::Stretch);
+    AlRotular(this, [this] { MedirColumnas(); });
+}
+
+void TablaEnVenta::Añadir(const std::vector<JugadorEnVenta>& jugadores)
+{
+    if (jugadores.empty())
+        return;
+    modelo_->Añadir(jugadores);
+    scrollToBottom();
+}
+
+void TablaEnVenta::Limpiar()
+{
+    modelo_->Limpiar();
+}
+
+/// Each column gets what it needs, with more air on a wide screen, and the name takes the rest.
+void TablaEnVenta::MedirColumnas()
+{
+    constexpr int kAire = 450;
+    const int márgenes =
+        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + Medida(45) + Ancho(kAire) - Medida(kAire);
+    for (int columna = Campo::Nombre + 1; columna < Campo::Campos; ++columna) {
+        int ancho = fontMetrics().horizontalAdvance(Texto(kPrimerEncabezado + columna));
+        for (const QString& texto : Muestras(columna))
+            ancho = std::max(ancho, fontMetrics().horizontalAdvance(texto));
+        setColumnWidth(columna, ancho + márgenes);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "tools/capture/enventa.h"
+
+#include <QTableView>
+
+/// The table `Nuevos`: the players for sale, in the order in which they were captured.
+class TablaEnVenta : public QTableView {
+public:
+    TablaEnVenta();
+
+    void Añadir(const std::vector<JugadorEnVenta>& jugadores);
+    void Limpiar();
+
+private:
+    class Modelo;
+
+    void MedirColumnas();
+
+    Modelo* modelo_;
+};

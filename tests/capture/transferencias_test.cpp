@@ -1,0 +1,46 @@
+#include "platform/archivos.h"
+#include "tests/capture/herramientas.h"
+
+using Transfers = PruebaDeCaptura;
+
+TEST_F(Transfers, RowsAccumulateUntilClearedAndTheNotesStay)
+{
+    auto& transferencias = Armar<Transferencias>();
+    Teclear(transferencias, "Notas", "Seoane:\rpujar mañana");
+    Copiar(mercado);
+    Copiar(mercado);
+    const QAbstractItemModel& nuevos = Nuevos(transferencias);
+    EXPECT_EQ(nuevos.rowCount(), 16);
+    EXPECT_EQ(nuevos.index(9, 8).data().toString(), "13");
+    EXPECT_EQ(nuevos.index(9, 8).data(Qt::ToolTipRole).toString(), "clase mundial");
+    EXPECT_EQ(nuevos.index(9, 2).data(Qt::ToolTipRole).toString(), "Faro de Ons");
+
+    Pulsar(transferencias, "Limpiar");
+    EXPECT_EQ(nuevos.rowCount(), 0);
+    EXPECT_EQ(LeerArchivo("Transferencias/Notas.txt"), "Seoane:\r\npujar mañana");
+    EXPECT_EQ(TextoDe(Abrir<Transferencias>(captura), "Notas"), "Seoane:\npujar mañana");
+}
+
+TEST_F(Transfers, HeadingsAndTheirTooltipsFollowTheLanguage)
+{
+    auto& transferencias = Abrir<Transferencias>(captura);
+    IdiomaActual = Idioma::English;
+    Reactivar(transferencias);
+    const auto encabezado = [&](int columna) {
+        return Nuevos(transferencias).headerData(columna, Qt::Horizontal).toString() + '|' +
+               Nuevos(transferencias).headerData(columna, Qt::Horizontal, Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(encabezado(2), "Owner|Belongs to");
+    EXPECT_EQ(encabezado(5), "Limit|");
+    EXPECT_EQ(encabezado(6), "St.|Stamina");
+    EXPECT_EQ(encabezado(20), "Position MAX|Position MAXIMUM [in that position]");
+}
+
+TEST_F(Transfers, NotesThatCannotBeSavedGiveOneErrorAndStayInTheirBox)
+{
+    Plantar("Transferencias", "a file where the folder should be");
+    auto& transferencias = Abrir<Transferencias>(captura);
+    Teclear(transferencias, "Notas", "pujar");
+    EXPECT_EQ(avisos.size(), 1);
+    EXPECT_EQ(TextoDe(transferencias, "Notas"), "pujar");
+}

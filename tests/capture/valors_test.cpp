@@ -1,0 +1,73 @@
+#include "tests/capture/herramientas.h"
+#include "tools/capture/posicionamiento.h"
+
+#include <QTest>
+
+using Positioning = PruebaDeCaptura;
+
+TEST_F(Positioning, RatesAPositionAgainstItsMaximum)
+{
+    const struct {
+        Posición posición;
+        Habilidades habilidades;
+        int forma;
+        QString esperado;
+    } casos[] = {
+        {Posición::Medio, {}, 8, "||"},
+        {Posición::Medio, {.condición = 5}, 0, "0.8||"},
+        {Posición::Central, {.condición = 5, .jugadas = 9}, 0, "0.3||"},
+        {Posición::Portero, {.portería = 10}, 8, "10|10|100%"},
+        {Posición::Portero, {.portería = 10}, 0, "5|10|50%"},
+        {Posición::Central, {.condición = 9, .defensa = 10}, 8, "9.9|9.8|101%"},
+        {Posición::Medio, {.condición = 7, .jugadas = 10, .pases = 5, .defensa = 3}, 6, "6.9|8.2|84.1%"}};
+    for (const auto& [posición, habilidades, forma, esperado] : casos) {
+        const auto [actual, máximo, estado] = Posicionar(posición, habilidades, forma);
+        EXPECT_EQ(actual + '|' + máximo + '|' + estado, esperado);
+    }
+}
+
+TEST_F(Positioning, ACapturedPlayerHasNoFormUntilItsSliderMoves)
+{
+    auto& valors = Armar<Valors>();
+    Barra(valors, 0).setValue(5);
+    Copiar(jugador);
+    EXPECT_EQ(Leer(valors, "Valor"), "|7|10|4|5|6|8|3|1");
+    EXPECT_EQ(Hijo(valors, "Valor(2)").toolTip(), "destacado");
+    EXPECT_EQ(Leer(valors, "Medio"), "4|8.2|48.8%");
+
+    QTest::keyClick(&Barra(valors, 0), Qt::Key_Up);
+    EXPECT_EQ(Leer(valors, "Medio"), "6.9|8.2|84.1%");
+    Copiar(jugador);
+    EXPECT_EQ(Leer(valors, "Medio"), "6.9|8.2|84.1%") << "no slider has moved";
+
+    Pulsar(valors, "Resetear");
+    EXPECT_EQ(Leer(valors, "Valor"), "0|0|0|0|0|0|0|0|0");
+    EXPECT_EQ(Leer(valors, "Medio"), "||");
+}
+
+TEST_F(Positioning, AMissingSkillIsBlankedAndOneThatDoesNotFitIsLeftAlone)
+{
+    auto& valors = Armar<Valors>();
+    Copiar(jugador);
+    Copiar(QString(jugador)
+               .replace("bueno", "divino")
+               .replace("destacado", "outstanding")
+               .replace("Pases", "Passing")
+               .replace("pobre", "clase mundial"));
+    EXPECT_EQ(Leer(valors, "Valor"), "|7|10|4||6|8|13|1");
+    EXPECT_EQ(Barra(valors, 4).value(), 0);
+}
+
+TEST_F(Positioning, ASliderGoesWhereItIsClickedWithItsHighestValueAtTheTop)
+{
+    auto& valors = Abrir<Valors>(captura);
+    Pulsar(valors, "Valores(8)");
+    for (const int índice : {0, 1, 2})
+        QTest::mouseClick(&Barra(valors, índice), Qt::LeftButton, {}, {1, 1});
+    EXPECT_EQ(Leer(valors, "Valor"), "8|9|20|0|0|0|0|0|10");
+
+    Pulsar(valors, "Capturar");
+    Copiar(jugador);
+    QTest::mouseClick(&Barra(valors, 0), Qt::LeftButton, {}, {1, 1});
+    EXPECT_EQ(Leer(valors, "Portero"), "1|1|100%") << "the same form as the last player's";
+}
