@@ -9,8 +9,10 @@
 
 QString ValorReparado(const QString& respuesta, const QString& etiqueta)
 {
-    // Repairing afterwards would take the marker and the decoded character references for broken UTF-8.
-    return ValorEtiqueta(DecodeUtf8Text(respuesta), etiqueta);
+    if (ValorEtiqueta(respuesta, etiqueta) == kNoEncontrado)
+        return kNoEncontrado;
+    // The repair comes first: it would take a decoded character reference for broken UTF-8.
+    return DecodificarEntidades(DecodeUtf8Text(TextoEntre(respuesta, 1, etiqueta + '>', "<").Contenido));
 }
 
 QString ValorDelBloque(const QString& bloque, const QString& elemento)
