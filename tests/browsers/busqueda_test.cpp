@@ -3,6 +3,8 @@
 #include "shared/busqueda.h"
 #include "tests/browsers/exploradores.h"
 
+#include <QTest>
+
 namespace {
 
 using enum Consulta;

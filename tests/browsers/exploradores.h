@@ -8,6 +8,8 @@
 #include "standin/servidor.h"
 #include "tests/soporte/ventanas.h"
 
+#include <QComboBox>
+
 #include <map>
 
 /// An element of an answer.
