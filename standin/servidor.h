@@ -11,6 +11,9 @@
 
 namespace sustituto {
 
+/// The date of week 0 in tests and benchmarks.
+inline const QDateTime kInicioDePrueba({2008, 6, 1}, {18, 30});
+
 struct Petición {
     QString destino; ///< The request target as it came: a path, or a whole URL when sent to a proxy.
     QString agente;
@@ -33,7 +36,7 @@ class Servidor {
 public:
     /// Listens on a free port by the time it returns. Week n is dated `inicio` plus n weeks, and every
     /// successful login moves the world on to the next one.
-    explicit Servidor(QDateTime inicio = QDateTime({2008, 6, 1}, {18, 30}), int semana = kSemanasDeDemo - 1);
+    explicit Servidor(QDateTime inicio = kInicioDePrueba, int semana = kSemanasDeDemo - 1);
     ~Servidor();
 
     /// "http://127.0.0.1:port"

@@ -6,6 +6,7 @@
 #include "info/ui/equivalencias.h"
 #include "info/ui/inicial.h"
 #include "info/ui/reglamento.h"
+#include "myteam/ui/logi.h"
 #include "shared/ajustes.h"
 #include "shared/textos.h"
 #include "tools/calculators/ui/contraataque.h"
@@ -43,7 +44,14 @@ Idiomas* Aplicación::Crear()
     return new Idiomas(principal_->Hijas(), [this] { principal_->Menús(); });
 }
 
-Aplicación::Aplicación(QSize área) : red_([] { return QString(); })
+template <>
+Logi* Aplicación::Crear()
+{
+    return new Logi(principal_->Hijas(), {[this](qint64 tsi, int forma) { La<Porteros>().Recibir(tsi, forma); },
+                                          [](const PeticiónHAM&, qint64) {}});
+}
+
+Aplicación::Aplicación(QSize área) : red_([this] { return La<Logi>().Proxy(); })
 {
     LlenarTextos();
     const Idioma guardado = IdiomaGuardado();
@@ -62,6 +70,8 @@ Aplicación::Aplicación(QSize área) : red_([] { return QString(); })
 void Aplicación::Abrir(Destino destino)
 {
     switch (destino) {
+    case Destino::Logi:
+        return La<Logi>().Mostrar();
     case Destino::Idiomas:
         return La<Idiomas>().Mostrar();
     case Destino::Inicial:

@@ -77,6 +77,11 @@ float Redondear(float valor, int decimales)
     return static_cast<float>(MitadHaciaArriba(valor * potencia) / potencia);
 }
 
+float ADécimas(double valor)
+{
+    return Redondear(static_cast<float>(Saturar(valor)), 1);
+}
+
 qint64 RedondearEntero(double valor)
 {
     return static_cast<qint64>(MitadHaciaArriba(Saturar(valor)));
@@ -85,4 +90,10 @@ qint64 RedondearEntero(double valor)
 qint64 RedondearAlPar(double valor)
 {
     return static_cast<qint64>(std::nearbyint(Saturar(valor)));
+}
+
+int EnteroInicial(QStringView texto)
+{
+    using Límites = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<qint64>(RedondearAlPar(NúmeroInicial(texto)), Límites::min(), Límites::max()));
 }

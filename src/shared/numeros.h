@@ -26,8 +26,14 @@ std::optional<int> ÍndiceExacto(const QString& texto, int cuántos);
 /// To that many decimals, halves going up: -2.5 gives -2.
 float Redondear(float valor, int decimales);
 
+/// The same to one decimal, for a value that was worked out in double precision.
+float ADécimas(double valor);
+
 /// To a whole number, halves going up, without the loss of single precision.
 qint64 RedondearEntero(double valor);
 
 /// To a whole number, halves going to the even neighbour.
 qint64 RedondearAlPar(double valor);
+
+/// The number that a text begins with, rounded that way to the nearest `int`.
+int EnteroInicial(QStringView texto);

@@ -19,6 +19,11 @@ inline constexpr int kBalónParado = 139;
 inline constexpr int kForma = 149;
 inline constexpr int kExperiencia = 199;
 inline constexpr int kAños = 212;
+inline constexpr int kDías = 541;
+
+/// The words of a range: "de 0 a 20".
+inline constexpr int kDe = 429;
+inline constexpr int kA = 749;
 
 /// The first of six, in the order of `Posición`.
 inline constexpr int kPortero = 153;

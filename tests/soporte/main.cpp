@@ -1,4 +1,5 @@
 #include "shared/textos.h"
+#include "standin/siembra.h"
 
 #include <QApplication>
 #include <gmock/gmock.h>
@@ -7,10 +8,7 @@ int main(int argc, char** argv)
 {
     // Tests need no display, and talk to loopback only.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    for (const QByteArray variable : {"http_proxy", "https_proxy", "all_proxy", "no_proxy"}) {
-        qunsetenv(variable);
-        qunsetenv(variable.toUpper());
-    }
+    sustituto::OlvidarProxies();
     testing::InitGoogleMock(&argc, argv);
     const QApplication qt(argc, argv);
     LlenarTextos();

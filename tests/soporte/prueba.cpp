@@ -3,7 +3,7 @@
 #include "platform/archivos.h"
 #include "platform/reloj.h"
 #include "platform/ui/formularios.h"
-#include "standin/servidor.h"
+#include "standin/siembra.h"
 
 #include <QDir>
 #include <QTest>
@@ -51,7 +51,7 @@ Prueba::~Prueba()
 
 void UsarServicios(const sustituto::Servidor& servidor)
 {
-    Plantar("Servicios.ini", QString("[Servicios]\nJuego=%1\nWeb=%1\nHam=%1\n").arg(servidor.Dirección()));
+    ASSERT_TRUE(sustituto::ApuntarServicios(servidor));
 }
 
 void Plantar(const QString& ruta, const QString& texto)

@@ -1,6 +1,6 @@
 #include "tests/soporte/ventanas.h"
 
-#include <QAbstractScrollArea>
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -115,6 +115,26 @@ void Teclear(const QWidget& raíz, const QString& nombre, const QString& texto)
         const Qt::Key tecla = carácter == '\r' ? Qt::Key_Return : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, &control, tecla, QString(carácter), {});
     }
+}
+
+void ElegirEntrada(const QWidget& raíz, const QString& nombre, int índice)
+{
+    auto& lista = Hijo<QComboBox>(raíz, nombre);
+    ASSERT_LT(índice, lista.count()) << nombre;
+    lista.showPopup();
+    lista.view()->setCurrentIndex(lista.model()->index(índice, 0));
+    QTest::keyClick(lista.view(), Qt::Key_Return);
+    // The list had the focus; without a window manager nobody hands it back.
+    raíz.window()->activateWindow();
+}
+
+void PulsarEnTabla(const QWidget& raíz, const QString& nombre, int fila, int columna)
+{
+    Asentar();
+    const auto& tabla = Hijo<QAbstractItemView>(raíz, nombre);
+    const QPoint centro = tabla.visualRect(tabla.model()->index(fila, columna)).center();
+    ASSERT_TRUE(tabla.isVisible() && tabla.viewport()->rect().contains(centro)) << fila << ", " << columna;
+    QTest::mouseClick(tabla.viewport(), Qt::LeftButton, {}, centro);
 }
 
 QStringList Recortes(QWidget& raíz)

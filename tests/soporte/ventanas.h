@@ -29,6 +29,12 @@ void Pulsar(const QWidget& raíz, const QString& nombre);
 /// Types over the text of a box or an editable list, key by key; "\r" is the Enter key.
 void Teclear(const QWidget& raíz, const QString& nombre, const QString& texto);
 
+/// Chooses an entry of a drop-down list, also the one already shown.
+void ElegirEntrada(const QWidget& raíz, const QString& nombre, int índice);
+
+/// Clicks a cell of a table, which must be scrolled into view.
+void PulsarEnTabla(const QWidget& raíz, const QString& nombre, int fila, int columna);
+
 /// Describes each visible caption inside `raíz` that is clipped or overlaps another control.
 QStringList Recortes(QWidget& raíz);
 

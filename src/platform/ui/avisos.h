@@ -2,18 +2,9 @@
 
 // Message boxes.
 
-#include <QString>
+#include "platform/aviso.h"
 
 #include <functional>
-
-enum class Icono { Error, Advertencia, Pregunta };
-
-struct Aviso {
-    QString texto;
-    QString título;
-    Icono icono = Icono::Error;
-    bool operator==(const Aviso&) const = default;
-};
 
 /// Shows a box with an OK button and returns when it is closed.
 void Avisar(const Aviso& aviso);

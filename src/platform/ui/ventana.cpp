@@ -31,12 +31,7 @@ bool Ventana::Abierta() const
 
 void Ventana::Componer(Leyenda título, QLayout* cuerpo, QLayout* mandos)
 {
-    const int margen = Medida(120);
-    cuerpo->setContentsMargins(margen, margen, margen, margen);
-    // Inside a layout without gaps, the body would inherit having none.
-    auto* hoja = Nuevo<QWidget>("Cuerpo");
-    hoja->setLayout(cuerpo);
-    setLayout(Ceñida(Columna({Cabecera(std::move(título), color_, mandos), {hoja, 1}})));
+    setLayout(Encabezado(std::move(título), color_, cuerpo, mandos));
 }
 
 void Ventana::PasarAlFrente()
@@ -52,7 +47,7 @@ void Ventana::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, Arte("fondo", size()));
 }
 
-QWidget* Cabecera(Leyenda título, const QColor& color, QLayout* mandos)
+QLayout* Encabezado(Leyenda título, const QColor& color, QLayout* cuerpo, QLayout* mandos)
 {
     auto* rótulo = Rótulo("Título", std::move(título))->ConLetra(Negrita(11))->ConColor(color::kBlanco);
     auto* fila = Fila({rótulo, Hueco{}});
@@ -63,7 +58,12 @@ QWidget* Cabecera(Leyenda título, const QColor& color, QLayout* mandos)
     cabecera->setLayout(fila);
     cabecera->setMinimumHeight(Medida(450));
     Teñir(cabecera, color);
-    return cabecera;
+
+    // Inside a layout without gaps, the body would inherit having none.
+    auto* hoja = Nuevo<QWidget>("Cuerpo");
+    cuerpo->setContentsMargins(QMargins() + Medida(120));
+    hoja->setLayout(cuerpo);
+    return Ceñida(Columna({cabecera, {hoja, 1}}));
 }
 
 void Teñir(QWidget* control, const QColor& color)

@@ -19,6 +19,9 @@ public:
     /// Whether it is shown, in front or covered.
     bool Abierta() const;
 
+    /// Otherwise a label that wraps would make the desktop scroll to the window's preferred height.
+    bool hasHeightForWidth() const override { return false; }
+
 protected:
     Ventana(Escritorio& escritorio, const QString& nombre, const QColor& color = color::kAcero,
             QSize twips = kTamaño);
@@ -41,8 +44,8 @@ private:
     QColor color_;
 };
 
-/// A band in that colour with a white title and, at its right, any `mandos`.
-QWidget* Cabecera(Leyenda título, const QColor& color, QLayout* mandos = nullptr);
+/// The same make-up as a layout, for a page of a window.
+QLayout* Encabezado(Leyenda título, const QColor& color, QLayout* cuerpo, QLayout* mandos = nullptr);
 
 /// Fills a control with a plain colour.
 void Teñir(QWidget* control, const QColor& color);

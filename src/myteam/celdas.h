@@ -1,0 +1,35 @@
+#pragma once
+
+// What a cell of the player table says. The window turns its two meanings into colours.
+
+#include "myteam/elecciones.h"
+
+/// What the cell's ground tells.
+enum class Realce { Ninguno, Elegido, Suplente, Singular, Extranjero, Leve, Grave };
+
+/// What its text's colour tells, against the snapshot shown before.
+enum class Novedad { Ninguna, Mejor, Peor, PeorParaJugar, Recién };
+
+struct CeldaDeJugador {
+    QString texto{};
+    QString pista{};
+    Realce realce = Realce::Ninguno;
+    Novedad novedad = Novedad::Ninguna;
+};
+
+/// The squad on display, with everything that its cells depend on.
+struct Plantilla {
+    TablaJugadores jugadores;
+    /// The players of the snapshot shown before; while there are none, nothing is marked.
+    TablaJugadores TablaAnterior;
+    Elecciones elecciones;
+    QString paísDelClub;
+};
+
+CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda);
+
+/// An injury of that many weeks, in words.
+QString DescribirLesión(const QString& semanas);
+
+/// Stars in halves: "2½", "½", "-1½".
+QString ConMedias(double estrellas);

@@ -1,0 +1,76 @@
+#include "myteam/ui/fichadejugador.h"
+
+#include "myteam/rasgos.h"
+#include "myteam/ui/pagina.h"
+#include "shared/niveles.h"
+#include "shared/paises.h"
+
+namespace {
+
+constexpr int kPrimerRasgo = 531;
+constexpr int kPrimeraEscala = 613;
+
+Etiqueta* RótuloDeRasgo(int rasgo)
+{
+    return Rótulo(Elemento("LCol", rasgo), Ranura(kPrimerRasgo + rasgo, ":"));
+}
+
+/// The range of a trait, with its words as tooltip. The first trait, the country, has none.
+Etiqueta* Escala(int rasgo, const QString& desde, const QString& hasta)
+{
+    auto* rango = Rótulo(Elemento("LCol", rasgo + 5), Rango(desde, hasta))->ConColor(color::kTintaSuave);
+    return ConPista(rango->ConLetra(Letra(6.5)), Ranura(kPrimeraEscala + rasgo - 1));
+}
+
+} // namespace
+
+FichaDeJugador::FichaDeJugador()
+{
+    setObjectName("Frame9");
+    setFont(Letra(7.5));
+
+    auto* nombre = Campo(Celda::Nombre)->ConFondo(color::kMarino)->ConColor(color::kBlanco);
+    nombre->ConLetra(Negrita(9))->setObjectName("Col1B");
+    const auto cifra = [this](Celda celda, Conversión texto, Conversión pista) {
+        Etiqueta* campo = Campo(celda, texto, pista);
+        campo->setFixedWidth(Medida(330));
+        return campo;
+    };
+    auto* rasgos = Rejilla({{RótuloDeRasgo(0)},
+        {RótuloDeRasgo(1), cifra(Celda::Especialidad, nullptr, PalabraEspecialidad), Escala(1, "0", "5")},
+        {RótuloDeRasgo(2), cifra(Celda::Carácter, nullptr, PalabraCarácter), Escala(2, "0", "5")},
+        {RótuloDeRasgo(3), cifra(Celda::Honestidad, nullptr, PalabraHonestidad), Escala(3, "0", "5")},
+        {RótuloDeRasgo(4), cifra(Celda::Agresividad, AgresividadMostrada, PalabraAgresividad), Escala(4, "0", "4")},
+        {RótuloDeRasgo(5), cifra(Celda::NivelDeEntrenador, nullptr, PalabraDeNivel), Escala(5, "1", "8"),
+         Campo(Celda::TipoDeEntrenador, PalabraDeEntrenador)}});
+    auto* marco = Nuevo<QWidget>("Frame10");
+    marco->setLayout(Ceñida(Fila({bandera_})));
+    rasgos->addWidget(Campo(Celda::País, País), 0, 1, 1, 3);
+    rasgos->addWidget(marco, 1, 3, 4, 1);
+    rasgos->setVerticalSpacing(Medida(22));
+    rasgos->setHorizontalSpacing(Medida(60));
+
+    auto* id = Campo(Celda::Id)->ConLetra(Letra(7.5));
+    id->setFixedWidth(bandera_->width());
+    auto* todo = Ceñida(Columna({Fila({{nombre, 1}, id}), {rasgos, 1}}), 45);
+    todo->setContentsMargins(QMargins() + Medida(75));
+    setLayout(todo);
+}
+
+Etiqueta* FichaDeJugador::Campo(Celda celda, Conversión texto, Conversión pista)
+{
+    auto* campo = Dato("Col" + QString::number(static_cast<int>(celda)))->ConLetra(Negrita(7.5))->Centrada();
+    campo->setContentsMargins(Medida(45), Medida(15), Medida(45), Medida(15));
+    rasgos_.push_back({campo, celda, texto, pista});
+    return campo;
+}
+
+void FichaDeJugador::Mostrar(const FilaJugador* jugador)
+{
+    for (const auto& [campo, celda, texto, pista] : rasgos_) {
+        const QString valor = jugador ? (*jugador)[celda] : QString();
+        campo->setText(texto ? texto(valor) : valor);
+        campo->setToolTip(pista && !campo->text().isEmpty() ? pista(campo->text()) : QString());
+    }
+    bandera_->AnimarBandera(jugador ? (*jugador)[Celda::País] : QString());
+}

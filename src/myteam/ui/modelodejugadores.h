@@ -1,0 +1,36 @@
+#pragma once
+
+#include "myteam/celdas.h"
+#include "myteam/orden.h"
+
+#include <QAbstractTableModel>
+
+/// The squad as 30 columns and 50 rows in display order, with texts, tooltips and colours.
+class ModeloDeJugadores : public QAbstractTableModel {
+public:
+    /// The squad must outlive the model.
+    ModeloDeJugadores(const Plantilla& plantilla, QObject* dueño);
+
+    /// Takes in whatever changed in the squad, and shows it in that order.
+    void Renovar(std::optional<OrdenDeColumna> orden);
+
+    /// Null for a row past the last player.
+    const FilaJugador* JugadorEn(int fila) const;
+    static Celda CeldaEn(int columna) { return static_cast<Celda>(columna + 1); }
+
+    /// The ground of a column's cells while nothing stands out in them.
+    static QColor FondoDe(int columna);
+
+    int rowCount(const QModelIndex& padre = {}) const override;
+    int columnCount(const QModelIndex& padre = {}) const override;
+    QVariant data(const QModelIndex& índice, int papel) const override;
+    QVariant headerData(int columna, Qt::Orientation orientación, int papel) const override;
+
+private:
+    const CeldaDeJugador& Descrita(const QModelIndex& índice) const;
+
+    const Plantilla& plantilla_;
+    std::vector<int> filas_;
+    /// A cell is described when it is first looked at.
+    mutable std::vector<std::optional<CeldaDeJugador>> descritas_;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "myteam/celdas.h"
+#include "myteam/ui/herramientas.h"
+
+#include <QWidget>
+
+class CuadroDePlantilla;
+class PanelDeJugador;
+class QPushButton;
+class VistaDelOnce;
+
+/// The players page: the table with its picks, the selected player's panel and the line-up view.
+class PáginaJugadores : public QWidget {
+public:
+    explicit PáginaJugadores(HerramientasDeJugador herramientas);
+
+    void FijarArchivos(const QStringList& archivos);
+
+    /// Another snapshot is about to be shown: the players shown so far become the ones to compare with.
+    void PasarDeHoja();
+
+    /// Only the newest snapshot (`esLaÚltima`) tells that a picked player has left the club.
+    void Mostrar(TablaJugadores jugadores, const QString& paísDelClub, bool esLaÚltima);
+
+private:
+    void Pulsar(const FilaJugador& jugador, Celda celda);
+    void Alineación_Click();
+
+    HerramientasDeJugador herramientas_;
+    Plantilla plantilla_;
+    QPushButton* Alineación;
+    CuadroDePlantilla* cuadro_;
+    PanelDeJugador* panel_;
+    VistaDelOnce* once_;
+};

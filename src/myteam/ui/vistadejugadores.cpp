@@ -1,0 +1,200 @@
+#include "myteam/ui/vistadejugadores.h"
+
+#include "platform/ui/formularios.h"
+
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+
+/// The columns' shares of the width.
+int PesoDe(Celda celda)
+{
+    switch (celda) {
+    case Celda::Nombre:
+        return 1440;
+    case Celda::MejorPosición:
+        return 1680;
+    case Celda::Edad:
+    case Celda::Salario:
+        return 555;
+    case Celda::Tsi:
+        return 585;
+    default:
+        return PosiciónDe(celda) ? 345 : 240;
+    }
+}
+
+/// The cell without the lines that part it from its neighbours.
+QRect Interior(const QRect& celda)
+{
+    return celda.adjusted(0, 0, -1, -1);
+}
+
+/// A figure that is too wide is pressed together, since cutting it would change it; a name is elided.
+void Escribir(QPainter& pintor, const QRect& celda, int alineación, const QString& texto, bool elidir = false)
+{
+    const int margen = alineación & Qt::AlignHCenter ? 0 : Medida(30);
+    const QRect lugar = celda.adjusted(margen, 0, -margen, 0);
+    const QFontMetrics medidas = pintor.fontMetrics();
+    const QString visible = elidir ? medidas.elidedText(texto, Qt::ElideRight, lugar.width()) : texto;
+    const int ancho = medidas.horizontalAdvance(visible);
+    const int base = lugar.top() + (lugar.height() + medidas.capHeight() + 1) / 2;
+    if (const int holgura = lugar.width() - ancho; holgura >= 0) {
+        const int sangría = alineación & Qt::AlignHCenter ? holgura / 2 : alineación & Qt::AlignRight ? holgura : 0;
+        pintor.drawText(lugar.left() + sangría, base, visible);
+        return;
+    }
+    pintor.save();
+    pintor.translate(lugar.left(), base);
+    pintor.scale(static_cast<qreal>(lugar.width()) / ancho, 1);
+    pintor.drawText(0, 0, visible);
+    pintor.restore();
+}
+
+class PintorDeCeldas : public QAbstractItemDelegate {
+public:
+    using QAbstractItemDelegate::QAbstractItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {}; }
+
+    void paint(QPainter* pintor, const QStyleOptionViewItem& opción, const QModelIndex& índice) const override
+    {
+        const QRect celda = Interior(opción.rect);
+        const auto fondo = índice.data(Qt::BackgroundRole).value<QColor>();
+        pintor->fillRect(celda, fondo);
+        const QString texto = índice.data().toString();
+        if (texto.isEmpty())
+            return;
+
+        const auto tinta = índice.data(Qt::ForegroundRole).value<QColor>();
+        const bool marcada = tinta != color::kNegro;
+        // No coloured text can be read on red, orange or magenta, so such a ground shrinks to a frame.
+        if (marcada && fondo.hsvSaturation() == 255)
+            pintor->fillRect(celda - (QMargins() + Medida(22)), color::kBlanco);
+
+        const Celda cuál = ModeloDeJugadores::CeldaEn(índice.column());
+        pintor->setPen(tinta);
+        pintor->setFont(marcada ? negrita_ : cuál == Celda::MejorPosición ? menuda_ : normal_);
+        Escribir(*pintor, celda, índice.data(Qt::TextAlignmentRole).toInt(), texto, cuál == Celda::Nombre);
+    }
+
+private:
+    QFont normal_ = VistaDeJugadores::LetraDeTabla(kCuerpo);
+    QFont negrita_ = VistaDeJugadores::LetraDeTabla(kCuerpo, true);
+    QFont menuda_ = VistaDeJugadores::LetraDeTabla(7.2);
+};
+
+class Cabezas : public QHeaderView {
+public:
+    Cabezas() : QHeaderView(Qt::Horizontal) { setSectionResizeMode(Fixed); }
+
+protected:
+    void paintSection(QPainter* pintor, const QRect& lugar, int columna) const override
+    {
+        const auto dato = [&](int papel) { return model()->headerData(columna, Qt::Horizontal, papel); };
+        pintor->fillRect(lugar, color::kLínea);
+        pintor->fillRect(Interior(lugar), dato(Qt::BackgroundRole).value<QColor>());
+        pintor->setPen(color::kMarino);
+        pintor->setFont(letra_);
+        Escribir(*pintor, Interior(lugar).adjusted(0, 0, 0, -VistaDeJugadores::AltoDeFlechas()),
+                 dato(Qt::TextAlignmentRole).toInt(), dato(Qt::DisplayRole).toString());
+    }
+
+private:
+    QFont letra_ = VistaDeJugadores::LetraDeTabla(7.2, true);
+};
+
+bool RespondeAlClic(const FilaJugador& jugador, Celda celda)
+{
+    return celda == Celda::Nombre || celda == Celda::BalónParado || celda == Celda::Experiencia ||
+           celda == Celda::Tsi || PosiciónDe(celda) || (celda == Celda::MejorPosición && jugador.EsPortero());
+}
+
+} // namespace
+
+VistaDeJugadores::VistaDeJugadores(ModeloDeJugadores& modelo) : modelo_(modelo)
+{
+    setObjectName("Tabla");
+    setHorizontalHeader(new Cabezas);
+    setItemDelegate(new PintorDeCeldas(this));
+    setModel(&modelo);
+    for (QHeaderView* cabezas : {horizontalHeader(), verticalHeader()})
+        cabezas->setMinimumSectionSize(1);
+    verticalHeader()->hide();
+    verticalScrollBar()->setObjectName("Barra");
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(ScrollPerItem);
+    setFrameShape(NoFrame);
+    setShowGrid(false);
+    setAutoScroll(false);
+    setSelectionMode(NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+
+    // The lines between the cells are the ground showing through.
+    QPalette paleta = viewport()->palette();
+    paleta.setColor(QPalette::Base, color::kLínea);
+    viewport()->setPalette(paleta);
+}
+
+void VistaDeJugadores::PrepararPara(size_t jugadores)
+{
+    const bool conBarra = jugadores > kFilasVisibles;
+    setVerticalScrollBarPolicy(conBarra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    verticalScrollBar()->setEnabled(conBarra);
+    if (!conBarra)
+        verticalScrollBar()->setValue(0);
+}
+
+void VistaDeJugadores::Ocupar(const QRect& lugar)
+{
+    const int altoDeFila = std::max(1, (lugar.height() - Medida(195) - AltoDeFlechas()) / kFilasVisibles);
+    verticalHeader()->setDefaultSectionSize(altoDeFila);
+    horizontalHeader()->setFixedHeight(std::max(0, lugar.height() - altoDeFila * kFilasVisibles));
+
+    const bool conBarra = verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+    int ancho = lugar.width() - (conBarra ? verticalScrollBar()->sizeHint().width() : 0);
+    int pesos = 0;
+    for (int columna = 0; columna < kColumnas; ++columna)
+        pesos += PesoDe(ModeloDeJugadores::CeldaEn(columna));
+    // Like columns get exactly the same width; what rounding leaves goes to the names.
+    const double anchoDePeso = static_cast<double>(ancho) / pesos;
+    for (int columna = 1; columna < kColumnas; ++columna) {
+        setColumnWidth(columna, static_cast<int>(PesoDe(ModeloDeJugadores::CeldaEn(columna)) * anchoDePeso));
+        ancho -= columnWidth(columna);
+    }
+    setColumnWidth(0, ancho);
+    setGeometry(lugar);
+    updateGeometries();
+}
+
+int VistaDeJugadores::AltoDeFlechas()
+{
+    return Medida(135);
+}
+
+QFont VistaDeJugadores::LetraDeTabla(double puntos, bool negrita)
+{
+    const bool pantallaAncha = Ancho(1000) > Medida(1250);
+    QFont letra = pantallaAncha ? Letra(puntos) : LetraEstrecha(puntos);
+    letra.setBold(negrita);
+    return letra;
+}
+
+void VistaDeJugadores::mouseMoveEvent(QMouseEvent* evento)
+{
+    const QModelIndex índice = indexAt(evento->position().toPoint());
+    const FilaJugador* jugador = modelo_.JugadorEn(índice.row());
+    const bool pulsable = jugador && RespondeAlClic(*jugador, ModeloDeJugadores::CeldaEn(índice.column()));
+    viewport()->setCursor(pulsable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTableView::mouseMoveEvent(evento);
+}
+
+void VistaDeJugadores::mouseDoubleClickEvent(QMouseEvent* evento)
+{
+    // Two quick clicks on a position are two steps: starter, then substitute.
+    mousePressEvent(evento);
+}
