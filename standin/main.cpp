@@ -4,6 +4,7 @@
 
 #include "myteam/historia.h"
 #include "platform/archivos.h"
+#include "shared/ajustes.h"
 #include "shared/textos.h"
 #include "standin/servidor.h"
 
@@ -46,8 +47,10 @@ int main(int argc, char** argv)
     // A new folder gets a season that ends a week ago. A used one goes on from its newest snapshot.
     LlenarTextos();
     IdiomaActual = Idioma::Español;
-    if (ListarHrf().isEmpty())
+    if (ListarHrf().isEmpty()) {
         SembrarTemporada(QDateTime::currentDateTime().addDays(-7LL * kSemanasDeDemo));
+        GuardarAjuste(kClaveHrf, ListarHrf().value(kSemanasDeDemo - 1));
+    }
     const PeriodoDeHistoria periodo = CalcularDías(ListarHrf());
     const QDateTime inicio(periodo.FechaPrimeraHrf, QTime::currentTime());
     const Servidor servidor(inicio, std::max(0, periodo.Días / 7));

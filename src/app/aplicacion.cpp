@@ -47,8 +47,10 @@ Idiomas* Aplicación::Crear()
 template <>
 Logi* Aplicación::Crear()
 {
-    return new Logi(principal_->Hijas(), {[this](qint64 tsi, int forma) { La<Porteros>().Recibir(tsi, forma); },
-                                          [](const PeticiónHAM&, qint64) {}});
+    return new Logi(
+        principal_->Hijas(),
+        {[this](qint64 tsi, int forma) { La<Porteros>().Recibir(tsi, forma); },
+         [this](const PeticiónHAM& jugador, qint64 tsi) { La<Precios>().Recibir(jugador, tsi); }});
 }
 
 Aplicación::Aplicación(QSize área) : red_([this] { return La<Logi>().Proxy(); })

@@ -37,8 +37,8 @@ Realce Si(bool condición, Realce realce)
 
 CeldaDeJugador Nivel(const QString& nivel, bool elegido = false)
 {
-    const QString pista = PalabraDeNivel(nivel) + " (de 0 " + Texto(ranura::kA) + " 20) " + PalabraDeNivel(0) +
-                          " ... " + PalabraDeNivel(kNivelMáximo);
+    const QString pista = PalabraDeNivel(nivel) + " (de 0 " + Texto(ranura::kA) + " 20) " +
+                          PalabraDeNivel(0) + " ... " + PalabraDeNivel(kNivelMáximo);
     return {nivel, pista, Si(elegido, Realce::Elegido)};
 }
 
@@ -91,8 +91,10 @@ CeldaDeJugador SinMarcar(const Plantilla& plantilla, const FilaJugador& jugador,
     const QString& valor = jugador[celda];
     const auto elegido = [&](const QString& papel) { return plantilla.elecciones.Tiene(papel, jugador); };
     if (const auto posición = PosiciónDe(celda)) {
-        return {valor, {},
-                elegido(Titular(*posición)) ? Realce::Elegido : Si(elegido(Suplente(*posición)), Realce::Suplente)};
+        return {valor,
+                {},
+                elegido(Titular(*posición)) ? Realce::Elegido
+                                            : Si(elegido(Suplente(*posición)), Realce::Suplente)};
     }
     if (valor.isEmpty())
         return {};
@@ -130,7 +132,8 @@ CeldaDeJugador SinMarcar(const Plantilla& plantilla, const FilaJugador& jugador,
     }
 }
 
-void MarcarCambios(CeldaDeJugador& descrita, const FilaJugador& jugador, const FilaJugador* antes, Celda celda)
+void MarcarCambios(CeldaDeJugador& descrita, const FilaJugador& jugador, const FilaJugador* antes,
+                   Celda celda)
 {
     if (celda == Celda::Nombre && !antes)
         descrita.novedad = Novedad::Recién;

@@ -82,17 +82,24 @@ void EscribirLiga(Escritor& hrf, const PáginasDelEquipo& páginas)
     hrf.Sección("league");
     hrf.Copiar(páginas.equipo, {{"serie", "LeagueLevelUnitName"}});
     hrf.CopiarTras(páginas.liga, "TeamID>" + ValorEtiqueta(páginas.equipo, "TeamID") + "</TeamID",
-                   {{"spelade", "Matches"}, {"gjorda", "GoalsFor"}, {"inslappta", "GoalsAgainst"},
-                    {"poang", "Points"}, {"placering", "Position"}});
+                   {{"spelade", "Matches"},
+                    {"gjorda", "GoalsFor"},
+                    {"inslappta", "GoalsAgainst"},
+                    {"poang", "Points"},
+                    {"placering", "Position"}});
 }
 
 void EscribirClub(Escritor& hrf, const PáginasDelEquipo& páginas)
 {
     hrf.Sección("club");
-    hrf.Copiar(páginas.club, {{"mvTranare", "KeeperTrainers"}, {"hjTranare", "AssistantTrainers"},
-                              {"psykolog", "Psychologists"}, {"presstalesman", "PressSpokesmen"},
-                              {"ekonom", "Economists"}, {"massor", "Physiotherapists"},
-                              {"lakare", "Doctors"}, {"juniorverksamhet", "YouthLevel"}});
+    hrf.Copiar(páginas.club, {{"mvTranare", "KeeperTrainers"},
+                              {"hjTranare", "AssistantTrainers"},
+                              {"psykolog", "Psychologists"},
+                              {"presstalesman", "PressSpokesmen"},
+                              {"ekonom", "Economists"},
+                              {"massor", "Physiotherapists"},
+                              {"lakare", "Doctors"},
+                              {"juniorverksamhet", "YouthLevel"}});
     hrf.Copiar(páginas.economía, {{"fanclub", "FanClubSize"}});
     hrf.Copiar(páginas.equipo, {{"undefeated", Disponible("NumberOfUndefeated")},
                                 {"victories", Disponible("NumberOfVictories")}});
@@ -117,11 +124,12 @@ void EscribirAlineación(Escritor& hrf, const QString& entrenador)
     hrf.Sección("lineup");
     hrf.Clave("trainer", entrenador);
     for (const char* clave :
-         {"installning", "keeper", "rightBack", "insideBack1", "insideBack2", "leftBack", "rightWinger",
-          "insideMid1", "insideMid2", "leftWinger", "forward1", "forward2", "substBack", "substInsideMid",
-          "substWinger", "substKeeper", "substForward", "captain", "kicker1", "behRightBack", "behInsideBack1",
-          "behInsideBack2", "behLeftBack", "behRightWinger", "behInsideMid1", "behInsideMid2", "behLeftWinger",
-          "behForward1", "behForward2"})
+         {"installning",    "keeper",         "rightBack",   "insideBack1",    "insideBack2",
+          "leftBack",       "rightWinger",    "insideMid1",  "insideMid2",     "leftWinger",
+          "forward1",       "forward2",       "substBack",   "substInsideMid", "substWinger",
+          "substKeeper",    "substForward",   "captain",     "kicker1",        "behRightBack",
+          "behInsideBack1", "behInsideBack2", "behLeftBack", "behRightWinger", "behInsideMid1",
+          "behInsideMid2",  "behLeftWinger",  "behForward1", "behForward2"})
         hrf.Clave(clave, {});
 }
 
@@ -129,19 +137,34 @@ void EscribirEconomía(Escritor& hrf, const QString& economía)
 {
     hrf.Sección("economy");
     hrf.Copiar(economía, {{"supporters", Disponible("SupportersPopularity")},
-        {"sponsors", Disponible("SponsorsPopularity")}, {"cash", "Cash"},
-        {"IncomeSponsorer", "IncomeSponsors"}, {"incomePublik", "IncomeSpectators"},
-        {"incomeFinansiella", "IncomeFinancial"}, {"incomeTillfalliga", "IncomeTemporary"},
-        {"incomeSumma", "IncomeSum"}, {"costsSpelare", "CostsPlayers"}, {"costsPersonal", "CostsStaff"},
-        {"costsArena", "CostsArena"}, {"costsJuniorverksamhet", "CostsYouth"}, {"costsRantor", "CostsFinancial"},
-        {"costsTillfalliga", "CostsTemporary"}, {"costsSumma", "CostsSum"}, {"total", "ExpectedWeeksTotal"},
-        {"lastIncomeSponsorer", "LastIncomeSponsors"}, {"lastIncomePublik", "LastIncomeSpectators"},
-        {"lastIncomeFinansiella", "LastIncomeFinancial"}, {"lastIncomeTillfalliga", "LastIncomeTemporary"},
-        {"lastIncomeSumma", "LastIncomeSum"}, {"lastCostsSpelare", "LastCostsPlayers"},
-        {"lastCostsPersonal", "LastCostsStaff"}, {"lastCostsArena", "LastCostsArena"},
-        {"lastCostsJuniorverksamhet", "LastCostsYouth"}, {"lastCostsRantor", "LastCostsFinancial"},
-        {"lastCostsTillfalliga", "LastCostsTemporary"}, {"lastCostsSumma", "LastCostsSum"},
-        {"lastTotal", "LastWeeksTotal"}});
+                          {"sponsors", Disponible("SponsorsPopularity")},
+                          {"cash", "Cash"},
+                          {"IncomeSponsorer", "IncomeSponsors"},
+                          {"incomePublik", "IncomeSpectators"},
+                          {"incomeFinansiella", "IncomeFinancial"},
+                          {"incomeTillfalliga", "IncomeTemporary"},
+                          {"incomeSumma", "IncomeSum"},
+                          {"costsSpelare", "CostsPlayers"},
+                          {"costsPersonal", "CostsStaff"},
+                          {"costsArena", "CostsArena"},
+                          {"costsJuniorverksamhet", "CostsYouth"},
+                          {"costsRantor", "CostsFinancial"},
+                          {"costsTillfalliga", "CostsTemporary"},
+                          {"costsSumma", "CostsSum"},
+                          {"total", "ExpectedWeeksTotal"},
+                          {"lastIncomeSponsorer", "LastIncomeSponsors"},
+                          {"lastIncomePublik", "LastIncomeSpectators"},
+                          {"lastIncomeFinansiella", "LastIncomeFinancial"},
+                          {"lastIncomeTillfalliga", "LastIncomeTemporary"},
+                          {"lastIncomeSumma", "LastIncomeSum"},
+                          {"lastCostsSpelare", "LastCostsPlayers"},
+                          {"lastCostsPersonal", "LastCostsStaff"},
+                          {"lastCostsArena", "LastCostsArena"},
+                          {"lastCostsJuniorverksamhet", "LastCostsYouth"},
+                          {"lastCostsRantor", "LastCostsFinancial"},
+                          {"lastCostsTillfalliga", "LastCostsTemporary"},
+                          {"lastCostsSumma", "LastCostsSum"},
+                          {"lastTotal", "LastWeeksTotal"}});
 }
 
 void EscribirEstadio(Escritor& hrf, const QString& estadio)
@@ -149,10 +172,16 @@ void EscribirEstadio(Escritor& hrf, const QString& estadio)
     const QString ampliación = Disponible("ExpandedCapacity");
     hrf.Sección("arena");
     hrf.Clave("arenaname", Nombre(estadio, "ArenaName"));
-    hrf.Copiar(estadio, {{"antalStaplats", "Terraces"}, {"antalSitt", "Basic"}, {"antalTak", "Roof"},
-                         {"antalVIP", "VIP"}, {"seatTotal", "Total"}});
-    hrf.CopiarTras(estadio, ampliación, {{"expandingStaplats", "Terraces"}, {"expandingSitt", "Basic"},
-                                         {"expandingTak", "Roof"}, {"expandingVIP", "VIP"}});
+    hrf.Copiar(estadio, {{"antalStaplats", "Terraces"},
+                         {"antalSitt", "Basic"},
+                         {"antalTak", "Roof"},
+                         {"antalVIP", "VIP"},
+                         {"seatTotal", "Total"}});
+    hrf.CopiarTras(estadio, ampliación,
+                   {{"expandingStaplats", "Terraces"},
+                    {"expandingSitt", "Basic"},
+                    {"expandingTak", "Roof"},
+                    {"expandingVIP", "VIP"}});
     hrf.Clave("isExpanding", ValorEtiqueta(estadio, ampliación) == kNoEncontrado ? "0" : "1");
 }
 
@@ -169,16 +198,37 @@ QHash<QString, double> LeerEstrellas(const QString& alineación)
 
 void EscribirJugadores(Escritor& hrf, const PáginasDelEquipo& páginas, const QString& entrenador)
 {
-    constexpr std::pair<const char*, const char*> kCampos[] = {
-        {"ald", "Age"}, {"al2", "AgeDays"}, {"ska", "InjuryLevel"}, {"for", "PlayerForm"},
-        {"uth", "StaminaSkill"}, {"spe", "PlaymakerSkill"}, {"mal", "ScorerSkill"}, {"fra", "PassingSkill"},
-        {"ytt", "WingerSkill"}, {"fas", "SetPiecesSkill"}, {"bac", "DefenderSkill"}, {"mlv", "KeeperSkill"},
-        {"rut", "Experience"}, {"led", "Leadership"}, {"sal", "Salary"}, {"mkt", "TSI"}, {"gev", "CareerGoals"},
-        {"gtl", "LeagueGoals"}, {"gtc", "CupGoals"}, {"gtt", "FriendliesGoals"}, {"hat", "CareerHattricks"},
-        {"CountryID", "CountryID"}, {"warnings", "Cards"}, {"speciality", "Specialty"},
-        {"specialityLabel", "PlayerID"}, {"gentleness", "Agreeability"}, {"gentlenessLabel", "PlayerID"},
-        {"honesty", "Honesty"}, {"honestyLabel", "PlayerID"}, {"Aggressiveness", "Aggressiveness"},
-        {"AggressivenessLabel", "PlayerID"}};
+    constexpr std::pair<const char*, const char*> kCampos[] = {{"ald", "Age"},
+                                                               {"al2", "AgeDays"},
+                                                               {"ska", "InjuryLevel"},
+                                                               {"for", "PlayerForm"},
+                                                               {"uth", "StaminaSkill"},
+                                                               {"spe", "PlaymakerSkill"},
+                                                               {"mal", "ScorerSkill"},
+                                                               {"fra", "PassingSkill"},
+                                                               {"ytt", "WingerSkill"},
+                                                               {"fas", "SetPiecesSkill"},
+                                                               {"bac", "DefenderSkill"},
+                                                               {"mlv", "KeeperSkill"},
+                                                               {"rut", "Experience"},
+                                                               {"led", "Leadership"},
+                                                               {"sal", "Salary"},
+                                                               {"mkt", "TSI"},
+                                                               {"gev", "CareerGoals"},
+                                                               {"gtl", "LeagueGoals"},
+                                                               {"gtc", "CupGoals"},
+                                                               {"gtt", "FriendliesGoals"},
+                                                               {"hat", "CareerHattricks"},
+                                                               {"CountryID", "CountryID"},
+                                                               {"warnings", "Cards"},
+                                                               {"speciality", "Specialty"},
+                                                               {"specialityLabel", "PlayerID"},
+                                                               {"gentleness", "Agreeability"},
+                                                               {"gentlenessLabel", "PlayerID"},
+                                                               {"honesty", "Honesty"},
+                                                               {"honestyLabel", "PlayerID"},
+                                                               {"Aggressiveness", "Aggressiveness"},
+                                                               {"AggressivenessLabel", "PlayerID"}};
 
     const auto estrellas = LeerEstrellas(páginas.alineación);
     for (const QString& trozo : páginas.jugadores.split(kAperturaDeJugador).mid(1)) {

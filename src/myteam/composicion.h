@@ -18,10 +18,14 @@ struct PáginasDelEquipo {
 
 /// Each page with the name under which the game serves it, in the order in which they are asked for.
 inline constexpr std::pair<const char*, QString PáginasDelEquipo::*> kPáginasDelEquipo[] = {
-    {"players", &PáginasDelEquipo::jugadores},  {"training", &PáginasDelEquipo::entrenamiento},
-    {"arenadetails", &PáginasDelEquipo::estadio}, {"economy", &PáginasDelEquipo::economía},
-    {"club", &PáginasDelEquipo::club},          {"team", &PáginasDelEquipo::equipo},
-    {"leaguedetails", &PáginasDelEquipo::liga}, {"matchlineup", &PáginasDelEquipo::alineación}};
+    {"players", &PáginasDelEquipo::jugadores},
+    {"training", &PáginasDelEquipo::entrenamiento},
+    {"arenadetails", &PáginasDelEquipo::estadio},
+    {"economy", &PáginasDelEquipo::economía},
+    {"club", &PáginasDelEquipo::club},
+    {"team", &PáginasDelEquipo::equipo},
+    {"leaguedetails", &PáginasDelEquipo::liga},
+    {"matchlineup", &PáginasDelEquipo::alineación}};
 
 bool HayJugadores(const PáginasDelEquipo& páginas);
 

@@ -27,10 +27,11 @@ std::vector<Aviso> AvisosDeTitular(const FilaJugador& jugador)
     std::vector<Aviso> avisos;
     const double tarjetas = jugador.Número(Celda::Tarjetas);
     if (tarjetas == 1 || tarjetas == 2)
-        avisos.push_back(Advertir(Texto(tarjetas == 1 ? kUnaTarjeta : kDosTarjetas), kCuidado, Icono::Advertencia));
-    else if (tarjetas > 2)
         avisos.push_back(
-            Advertir(Texto(kSuspendido) + " (" + jugador[Celda::Tarjetas] + ')', kSoloAmistosos, Icono::Error));
+            Advertir(Texto(tarjetas == 1 ? kUnaTarjeta : kDosTarjetas), kCuidado, Icono::Advertencia));
+    else if (tarjetas > 2)
+        avisos.push_back(Advertir(Texto(kSuspendido) + " (" + jugador[Celda::Tarjetas] + ')', kSoloAmistosos,
+                                  Icono::Error));
 
     const double lesión = jugador.Número(Celda::Lesión);
     if (lesión == 0)

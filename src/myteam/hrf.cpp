@@ -17,7 +17,8 @@ bool EsFinDeLínea(char carácter)
 /// What follows the first line start that reads `principio`.
 std::optional<string_view> TrasPrincipioDeLínea(string_view texto, string_view principio)
 {
-    for (auto lugar = texto.find(principio); lugar != string_view::npos; lugar = texto.find(principio, lugar + 1)) {
+    for (auto lugar = texto.find(principio); lugar != string_view::npos;
+         lugar = texto.find(principio, lugar + 1)) {
         if (lugar == 0 || EsFinDeLínea(texto[lugar - 1]))
             return texto.substr(lugar + principio.size());
     }

@@ -12,6 +12,9 @@
 
 inline const QString kCarpetaHrf = "Hrf";
 
+/// The settings key that names the snapshot shown last.
+inline const QString kClaveHrf = "Hrf";
+
 /// A view of one section, valid for as long as its `Hrf`.
 class SecciónHrf {
 public:

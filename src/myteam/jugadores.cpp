@@ -21,17 +21,18 @@ constexpr double kPesoDeLaExperiencia = 0.13;
 using Origen = std::pair<Celda, const char*>;
 
 constexpr Origen kLiterales[] = {
-    {Celda::Nombre, "name"}, {Celda::Forma, "for"}, {Celda::Condición, "uth"}, {Celda::Jugadas, "spe"},
-    {Celda::Anotación, "mal"}, {Celda::Pases, "fra"}, {Celda::Lateral, "ytt"}, {Celda::BalónParado, "fas"},
-    {Celda::Defensa, "bac"}, {Celda::Portería, "mlv"}, {Celda::Edad, "ald"}, {Celda::Experiencia, "rut"},
-    {Celda::Liderazgo, "led"}, {Celda::País, "CountryID"}, {Celda::Especialidad, "speciality"},
+    {Celda::Nombre, "name"},         {Celda::Forma, "for"},          {Celda::Condición, "uth"},
+    {Celda::Jugadas, "spe"},         {Celda::Anotación, "mal"},      {Celda::Pases, "fra"},
+    {Celda::Lateral, "ytt"},         {Celda::BalónParado, "fas"},    {Celda::Defensa, "bac"},
+    {Celda::Portería, "mlv"},        {Celda::Edad, "ald"},           {Celda::Experiencia, "rut"},
+    {Celda::Liderazgo, "led"},       {Celda::País, "CountryID"},     {Celda::Especialidad, "speciality"},
     {Celda::Carácter, "gentleness"}, {Celda::Honestidad, "honesty"}, {Celda::Agresividad, "Aggressiveness"}};
 
 /// The game withholds these while a match is being played.
-constexpr Origen kReservados[] = {
-    {Celda::Lesión, "ska"}, {Celda::GolesEnCarrera, "gev"}, {Celda::GolesDeLiga, "gtl"},
-    {Celda::GolesDeCopa, "gtc"}, {Celda::GolesEnAmistosos, "gtt"}, {Celda::Hattricks, "hat"},
-    {Celda::Tarjetas, "warnings"}};
+constexpr Origen kReservados[] = {{Celda::Lesión, "ska"},           {Celda::GolesEnCarrera, "gev"},
+                                  {Celda::GolesDeLiga, "gtl"},      {Celda::GolesDeCopa, "gtc"},
+                                  {Celda::GolesEnAmistosos, "gtt"}, {Celda::Hattricks, "hat"},
+                                  {Celda::Tarjetas, "warnings"}};
 
 constexpr Origen kImportes[] = {{Celda::Salario, "sal"}, {Celda::Tsi, "mkt"}};
 
@@ -54,7 +55,8 @@ double Sumar(const TablaJugadores& tabla, const std::function<double(const FilaJ
 
 double EdadEnDías(const FilaJugador& fila)
 {
-    return fila.Número(Celda::Edad) * kDíasPorAño + NúmeroInicial(fila[Celda::Edad].section(kSeparadorDeEdad, 1));
+    return fila.Número(Celda::Edad) * kDíasPorAño +
+           NúmeroInicial(fila[Celda::Edad].section(kSeparadorDeEdad, 1));
 }
 
 } // namespace
@@ -169,6 +171,7 @@ TotalesDePlantilla Totalizar(const TablaJugadores& tabla)
     return {QString("%1 %2 jugadores [%3 %4%]")
                 .arg(Texto(kMis), QString::number(jugadores), Texto(kAl), ConMarcaRegional(cuota)),
             QString::number(días / kDíasPorAño) + kSeparadorDeEdad + QString::number(días % kDíasPorAño),
-            ConMiles(RedondearEntero(total(Celda::Salario) / 10)), ConMiles(RedondearEntero(total(Celda::Tsi))),
+            ConMiles(RedondearEntero(total(Celda::Salario) / 10)),
+            ConMiles(RedondearEntero(total(Celda::Tsi))),
             ConPunto(std::floor(estrellas)) + (std::floor(estrellas) == estrellas ? "" : "½")};
 }

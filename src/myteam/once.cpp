@@ -47,10 +47,15 @@ QMap<int, PlazaDelOnce> ColocarOnce(const Elecciones& elecciones, const TablaJug
         once[libres[i]] = extras[i];
 
     // A place that is listed twice takes its second role while the first leaves it empty.
-    const std::pair<int, QString> únicos[] = {
-        {1, Titular(Posición::Portero)},   {12, Suplente(Posición::Portero)}, {13, Suplente(Posición::Lateral)},
-        {13, Suplente(Posición::Extremo)}, {14, Suplente(Posición::Central)}, {15, Suplente(Posición::Medio)},
-        {16, Suplente(Posición::Delantero)}, {17, kPapelDeCapitán},           {18, kPapelDeFaltas}};
+    const std::pair<int, QString> únicos[] = {{1, Titular(Posición::Portero)},
+                                              {12, Suplente(Posición::Portero)},
+                                              {13, Suplente(Posición::Lateral)},
+                                              {13, Suplente(Posición::Extremo)},
+                                              {14, Suplente(Posición::Central)},
+                                              {15, Suplente(Posición::Medio)},
+                                              {16, Suplente(Posición::Delantero)},
+                                              {17, kPapelDeCapitán},
+                                              {18, kPapelDeFaltas}};
     for (const auto& [plaza, papel] : únicos) {
         if (once[plaza].nombre.isEmpty())
             once[plaza].nombre = NombrePorId(tabla, elecciones.Ids(papel).value(0));

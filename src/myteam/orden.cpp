@@ -29,7 +29,8 @@ std::optional<OrdenDeColumna> OrdenGuardado()
 
 void GuardarOrden(OrdenDeColumna orden)
 {
-    GuardarAjuste(kClave, QString::number(static_cast<int>(orden.columna) + (orden.ascendente ? kColumnas : 0)));
+    GuardarAjuste(kClave,
+                  QString::number(static_cast<int>(orden.columna) + (orden.ascendente ? kColumnas : 0)));
 }
 
 std::vector<int> Ordenar(const TablaJugadores& tabla, std::optional<OrdenDeColumna> orden)

@@ -26,7 +26,8 @@ using Claves = std::initializer_list<const char*>;
 
 /// Fills consecutive elements, from `índice` on, with what `mostrar` makes of each key's value.
 template <class Función = std::identity>
-void Copiar(TextosDeMatriz& matriz, int índice, const SecciónHrf& sección, Claves claves, Función mostrar = {})
+void Copiar(TextosDeMatriz& matriz, int índice, const SecciónHrf& sección, Claves claves,
+            Función mostrar = {})
 {
     for (const char* clave : claves)
         matriz[índice++] = mostrar(sección[clave]);
@@ -50,8 +51,9 @@ void LeerBásicos(Paneles& paneles, const Hrf& hrf)
     const auto fecha = hrf.Fecha();
     paneles.basics[0] = fecha ? FormatoDeFechaYHora(*fecha) : kDesconocido;
     paneles.dTiempo = HaceTiempo(básicos["date"]);
-    Copiar(paneles.basics, 1, básicos,
-           {"season", "matchround", "teamID", "teamName", "owner", "ownerEmail", "ownerICQ", "ownerHomepage"});
+    Copiar(
+        paneles.basics, 1, básicos,
+        {"season", "matchround", "teamID", "teamName", "owner", "ownerEmail", "ownerICQ", "ownerHomepage"});
     paneles.basics[9] = País(básicos["countryID"]);
     Copiar(paneles.league, 0, hrf.Sección("league"),
            {"serie", "spelade", "gjorda", "inslappta", "poang", "placering"});
@@ -102,8 +104,8 @@ TextosDeMatriz LeerAlineación(const Hrf& hrf)
         }
     }
     Copiar(alineación, 18, puestos,
-           {"behRightBack", "behInsideBack1", "behInsideBack2", "behLeftBack", "behRightWinger", "behInsideMid1",
-            "behInsideMid2", "behLeftWinger", "behForward1", "behForward2"},
+           {"behRightBack", "behInsideBack1", "behInsideBack2", "behLeftBack", "behRightWinger",
+            "behInsideMid1", "behInsideMid2", "behLeftWinger", "behForward1", "behForward2"},
            PalabraOrden);
     return alineación;
 }
@@ -116,12 +118,33 @@ TextosDeMatriz LeerEconomía(const SecciónHrf& cuentas)
     TextosDeMatriz economía;
     Copiar(economía, 0, cuentas, {"supporters", "sponsors"}, SinMarcador);
     Copiar(economía, kCaja, cuentas,
-           {"cash", "IncomeSponsorer", "incomePublik", "incomeFinansiella", "incomeTillfalliga", "incomeSumma",
-            "costsSpelare", "costsPersonal", "costsArena", "costsJuniorverksamhet", "costsRantor",
-            "costsTillfalliga", "costsSumma", "total", "lastIncomeSponsorer", "lastIncomePublik",
-            "lastIncomeFinansiella", "lastIncomeTillfalliga", "lastIncomeSumma", "lastCostsSpelare",
-            "lastCostsPersonal", "lastCostsArena", "lastCostsJuniorverksamhet", "lastCostsRantor",
-            "lastCostsTillfalliga", "lastCostsSumma", "lastTotal"},
+           {"cash",
+            "IncomeSponsorer",
+            "incomePublik",
+            "incomeFinansiella",
+            "incomeTillfalliga",
+            "incomeSumma",
+            "costsSpelare",
+            "costsPersonal",
+            "costsArena",
+            "costsJuniorverksamhet",
+            "costsRantor",
+            "costsTillfalliga",
+            "costsSumma",
+            "total",
+            "lastIncomeSponsorer",
+            "lastIncomePublik",
+            "lastIncomeFinansiella",
+            "lastIncomeTillfalliga",
+            "lastIncomeSumma",
+            "lastCostsSpelare",
+            "lastCostsPersonal",
+            "lastCostsArena",
+            "lastCostsJuniorverksamhet",
+            "lastCostsRantor",
+            "lastCostsTillfalliga",
+            "lastCostsSumma",
+            "lastTotal"},
            Importe);
     const qint64 futuro = economía[kCaja].toLongLong() + economía[kBalance].toLongLong();
     economía[29] = QString::number(futuro);
@@ -144,7 +167,8 @@ void LeerEstadio(Paneles& paneles, const SecciónHrf& estadio)
 {
     constexpr int kPrimerAsientoNuevo = 6;
     TextosDeMatriz& arena = paneles.arena;
-    Copiar(arena, 0, estadio, {"arenaname", "antalStaplats", "antalSitt", "antalTak", "antalVIP", "seatTotal"});
+    Copiar(arena, 0, estadio,
+           {"arenaname", "antalStaplats", "antalSitt", "antalTak", "antalVIP", "seatTotal"});
     Repartir(paneles, kPrimerAsientoActual, 9);
     if (LeerNúmero(estadio["isExpanding"]).value_or(0) == 0)
         return;

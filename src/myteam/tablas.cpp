@@ -23,7 +23,8 @@ constexpr std::pair<int, int> kPaísDeCadaLiga[] = {
 };
 // clang-format on
 
-constexpr std::array kRanuraDeCadaEntrenamiento = {759, 132, 139, 137, 138, 136, 760, 761, 134, 153, 862, 863, 864};
+constexpr std::array kRanuraDeCadaEntrenamiento = {759, 132, 139, 137, 138, 136, 760,
+                                                   761, 134, 153, 862, 863, 864};
 
 } // namespace
 

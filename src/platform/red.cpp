@@ -98,7 +98,9 @@ QCoro::Task<QString> Red::Descargar(QString dirección, QString agente)
         if (cuerpo.size() > kTamañoMáximo)
             respuesta->abort();
     });
+    ++red.enCurso_;
     co_await qCoro(respuesta, &QNetworkReply::finished);
+    --red.enCurso_;
     QObject::disconnect(lectura);
     respuesta->deleteLater();
 

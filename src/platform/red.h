@@ -27,7 +27,11 @@ public:
     /// http or https, or the transfer fails, breaks off, falls silent or passes 16 MB.
     static QCoro::Task<QString> Descargar(QString dirección, QString agente);
 
+    /// Whether no download is under way.
+    bool Ociosa() const { return enCurso_ == 0; }
+
 private:
+    int enCurso_ = 0;
     std::function<QString()> proxy_;
     std::chrono::milliseconds silencioMáximo_;
     std::unique_ptr<QNetworkAccessManager> gestor_;

@@ -95,5 +95,6 @@ qint64 RedondearAlPar(double valor)
 int EnteroInicial(QStringView texto)
 {
     using Límites = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<qint64>(RedondearAlPar(NúmeroInicial(texto)), Límites::min(), Límites::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(RedondearAlPar(NúmeroInicial(texto)), Límites::min(), Límites::max()));
 }

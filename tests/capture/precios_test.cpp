@@ -42,7 +42,7 @@ protected:
     void SoltarRespuesta()
     {
         servidor.Soltar();
-        QTest::qWait(200);
+        ASSERT_TRUE(Esperar([this] { return red.Ociosa(); }));
     }
 
     sustituto::Servidor servidor;

@@ -5,10 +5,11 @@
 
 QString SecciónDeJugador(int id, const QString& cambios)
 {
-    QString claves = cambios +
-                     " name=J%1 ald=20 al2=10 ska=-1 for=8 uth=8 spe=5 mal=5 fra=5 ytt=5 fas=5 bac=5 mlv=5 rut=1 "
-                     "led=3 sal=12000 mkt=1000 gev=0 gtl=0 gtc=0 gtt=0 hat=0 CountryID=35 warnings=0 speciality=0 "
-                     "gentleness=2 honesty=2 Aggressiveness=0 TrainerType= TrainerSkill= rating=0";
+    QString claves =
+        cambios +
+        " name=J%1 ald=20 al2=10 ska=-1 for=8 uth=8 spe=5 mal=5 fra=5 ytt=5 fas=5 bac=5 mlv=5 rut=1 "
+        "led=3 sal=12000 mkt=1000 gev=0 gtl=0 gtc=0 gtt=0 hat=0 CountryID=35 warnings=0 speciality=0 "
+        "gentleness=2 honesty=2 Aggressiveness=0 TrainerType= TrainerSkill= rating=0";
     return ("[player%1]\r\n" + claves.trimmed().replace(' ', "\r\n") + "\r\n").arg(id);
 }
 

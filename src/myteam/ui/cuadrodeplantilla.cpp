@@ -18,7 +18,8 @@ constexpr int kEstrellasTotales = 812;
 class Ángulo : public Etiqueta {
 public:
     explicit Ángulo(OrdenDeColumna orden)
-        : Etiqueta(Elemento(orden.ascendente ? "Ascendente" : "Descendente", static_cast<int>(orden.columna))),
+        : Etiqueta(
+              Elemento(orden.ascendente ? "Ascendente" : "Descendente", static_cast<int>(orden.columna))),
           haciaArriba_(orden.ascendente)
     {
         setAccessibleName(haciaArriba_ ? "^" : "v");
@@ -162,8 +163,9 @@ void CuadroDePlantilla::Colocar()
         const int arriba = orden.ascendente ? Tabla->geometry().bottom() + 1 : finDeCabezas;
         flecha->setGeometry(Columnas(orden.columna, orden.columna, arriba, altoDeFlechas));
     }
-    Estrella->setGeometry(Columnas(Celda::Estrellas, Celda::Estrellas, Tabla->y(), finDeCabezas - Tabla->y()) -
-                          (QMargins() + Medida(22)));
+    Estrella->setGeometry(
+        Columnas(Celda::Estrellas, Celda::Estrellas, Tabla->y(), finDeCabezas - Tabla->y()) -
+        (QMargins() + Medida(22)));
 
     // A label wider than its columns grows to both sides, and gives way to the one at its right.
     int tope = width() - margen;

@@ -36,13 +36,15 @@ FichaDeJugador::FichaDeJugador()
         campo->setFixedWidth(Medida(330));
         return campo;
     };
-    auto* rasgos = Rejilla({{RótuloDeRasgo(0)},
-        {RótuloDeRasgo(1), cifra(Celda::Especialidad, nullptr, PalabraEspecialidad), Escala(1, "0", "5")},
-        {RótuloDeRasgo(2), cifra(Celda::Carácter, nullptr, PalabraCarácter), Escala(2, "0", "5")},
-        {RótuloDeRasgo(3), cifra(Celda::Honestidad, nullptr, PalabraHonestidad), Escala(3, "0", "5")},
-        {RótuloDeRasgo(4), cifra(Celda::Agresividad, AgresividadMostrada, PalabraAgresividad), Escala(4, "0", "4")},
-        {RótuloDeRasgo(5), cifra(Celda::NivelDeEntrenador, nullptr, PalabraDeNivel), Escala(5, "1", "8"),
-         Campo(Celda::TipoDeEntrenador, PalabraDeEntrenador)}});
+    auto* rasgos = Rejilla(
+        {{RótuloDeRasgo(0)},
+         {RótuloDeRasgo(1), cifra(Celda::Especialidad, nullptr, PalabraEspecialidad), Escala(1, "0", "5")},
+         {RótuloDeRasgo(2), cifra(Celda::Carácter, nullptr, PalabraCarácter), Escala(2, "0", "5")},
+         {RótuloDeRasgo(3), cifra(Celda::Honestidad, nullptr, PalabraHonestidad), Escala(3, "0", "5")},
+         {RótuloDeRasgo(4), cifra(Celda::Agresividad, AgresividadMostrada, PalabraAgresividad),
+          Escala(4, "0", "4")},
+         {RótuloDeRasgo(5), cifra(Celda::NivelDeEntrenador, nullptr, PalabraDeNivel), Escala(5, "1", "8"),
+          Campo(Celda::TipoDeEntrenador, PalabraDeEntrenador)}});
     auto* marco = Nuevo<QWidget>("Frame10");
     marco->setLayout(Ceñida(Fila({bandera_})));
     rasgos->addWidget(Campo(Celda::País, País), 0, 1, 1, 3);

@@ -32,7 +32,8 @@ Gráfica* Gráfica::DePosiciones()
     series.reserve(kPosiciones.size());
     for (const Posición posición : kPosiciones) {
         series.push_back({kColores[posición], [posición](const HitoDeJugador& hito) {
-                              return hito.forma ? std::optional<double>(hito.valores[posición]) : std::nullopt;
+                              return hito.forma ? std::optional<double>(hito.valores[posición])
+                                                : std::nullopt;
                           }});
     }
     return new Gráfica("Gráfica2", "Días3", "Días4", 10, kLeyendaDePosiciones, series);
@@ -57,7 +58,8 @@ void Gráfica::FijarPeriodo(const PeriodoDeHistoria& periodo)
     periodo_ = periodo;
     días_->setNum(periodo.Días);
     for (Etiqueta* etiqueta : {días_, unidad_})
-        etiqueta->setToolTip(periodo.FechaPrimeraHrf.isValid() ? días_->text() + ' ' + Texto(ranura::kDías) : "");
+        etiqueta->setToolTip(periodo.FechaPrimeraHrf.isValid() ? días_->text() + ' ' + Texto(ranura::kDías)
+                                                               : "");
     update();
 }
 

@@ -31,16 +31,17 @@ constexpr int kPáginaCargar = 0;
 constexpr int kPáginaAlineación = 4;
 constexpr int kPáginaJugadores = 7;
 
-/// The settings key of the snapshot shown last.
-const QString kClaveHrf = "Hrf";
-
 } // namespace
 
 Logi::Logi(Escritorio& escritorio, HerramientasDeJugador herramientas)
     : Ventana(escritorio, "Logi", color::kCielo), cargar_(new PáginaCargar([this] { Actualizar_Click(); })),
-      jugadores_(new PáginaJugadores(std::move(herramientas))),
-      páginas_{cargar_, new PáginaPersonal, new PáginaLiga, new PáginaClub, new PáginaAlineación,
-               new PáginaEconomía, new PáginaEstadio},
+      jugadores_(new PáginaJugadores(std::move(herramientas))), páginas_{cargar_,
+                                                                         new PáginaPersonal,
+                                                                         new PáginaLiga,
+                                                                         new PáginaClub,
+                                                                         new PáginaAlineación,
+                                                                         new PáginaEconomía,
+                                                                         new PáginaEstadio},
       Menú(Nuevo<QStackedWidget>("Menú")), File1(Nuevo<QComboBox>("File1")), P289(new Etiqueta("P289"))
 {
     for (QWidget* página : páginas_)
@@ -75,8 +76,11 @@ QWidget* Logi::Pestañas()
     File1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     File1->setFixedWidth(Medida(2250));
     File1->setMaxVisibleItems(20);
-    auto* campos = Rótulo("P388")->ConColor(color::kBlanco)->ConLetra(Letra(6.4));
-    campos->setIndent(Medida(45));
+    // Spaced out so that each word stands over its part of the name.
+    QFont espaciada = Letra(6.4);
+    espaciada.setLetterSpacing(QFont::PercentageSpacing, 109);
+    auto* campos = Rótulo("P388")->ConColor(color::kBlanco)->ConLetra(espaciada);
+    campos->setIndent(Medida(15));
 
     auto* fila = Ceñida(Fila({{pestañas, 1}, Ceñida(Columna({campos, File1}))}), 120);
     fila->setContentsMargins(Medida(30), Medida(15), Medida(30), Medida(45));
@@ -88,6 +92,8 @@ QWidget* Logi::Pestañas()
 
 void Logi::Opción_Click(int página)
 {
+    // Otherwise the focus would pass to the new page's first box, and a stray key would edit the notes.
+    setFocus();
     Menú->setCurrentIndex(página);
     for (int i = 0; Etiqueta * pestaña : Opción)
         pestaña->ConFondo(i++ == página ? color::kNegro : color::kGris);
@@ -121,7 +127,8 @@ QCoro::Task<> Logi::ComprobarVersión()
 
 bool Logi::HayCredenciales()
 {
-    for (const auto& [caja, aviso] : {std::pair(cargar_->Login, kFaltaElUsuario), {cargar_->Password, kFaltaElCódigo}}) {
+    for (const auto& [caja, aviso] :
+         {std::pair(cargar_->Login, kFaltaElUsuario), {cargar_->Password, kFaltaElCódigo}}) {
         if (caja->text().isEmpty()) {
             Opción_Click(kPáginaCargar);
             AvisarError(Texto(aviso));
@@ -176,6 +183,7 @@ void Logi::CargarHrf()
     paneles_ = LeerPaneles(hrf);
     for (PáginaDeLogi* página : páginas_)
         página->Mostrar(paneles_);
-    jugadores_->Mostrar(LeerJugadores(hrf), paneles_.PaísDelClub(), File1->currentIndex() == File1->count() - 1);
+    jugadores_->Mostrar(LeerJugadores(hrf), paneles_.PaísDelClub(),
+                        File1->currentIndex() == File1->count() - 1);
     GuardarAjuste(kClaveHrf, archivo);
 }

@@ -11,9 +11,9 @@ constexpr QColor kVerdeDeMejora{0, 192, 0};
 
 /// The slots of each column's head and of its tooltip.
 constexpr std::pair<int, int> kCabezas[kColumnas] = {
-    {498, 593}, {499, 149}, {500, 132}, {501, 134}, {502, 138}, {503, 135}, {504, 136}, {506, 139},
-    {507, 137}, {508, 133}, {510, 594}, {511, 595}, {512, 596}, {513, 597}, {514, 598}, {515, 599},
-    {516, 600}, {131, 601}, {518, 602}, {520, 199}, {521, 603}, {522, 604}, {523, 605}, {525, 606},
+    {498, 593}, {499, 149}, {500, 132}, {501, 134}, {502, 138}, {503, 135},       {504, 136}, {506, 139},
+    {507, 137}, {508, 133}, {510, 594}, {511, 595}, {512, 596}, {513, 597},       {514, 598}, {515, 599},
+    {516, 600}, {131, 601}, {518, 602}, {520, 199}, {521, 603}, {522, 604},       {523, 605}, {525, 606},
     {526, 607}, {527, 608}, {528, 609}, {529, 610}, {530, 611}, {kSinRótulo, 612}};
 
 QColor ColorDe(Realce realce, const QColor& normal)
@@ -102,7 +102,8 @@ const CeldaDeJugador& ModeloDeJugadores::Descrita(const QModelIndex& índice) co
     auto& descrita = descritas_[índice.row() * kColumnas + índice.column()];
     if (!descrita) {
         const FilaJugador* jugador = JugadorEn(índice.row());
-        descrita = jugador ? DescribirCelda(plantilla_, *jugador, CeldaEn(índice.column())) : CeldaDeJugador();
+        descrita =
+            jugador ? DescribirCelda(plantilla_, *jugador, CeldaEn(índice.column())) : CeldaDeJugador();
     }
     return *descrita;
 }

@@ -17,10 +17,10 @@ PáginaAlineación::PáginaAlineación() : PáginaDeLogi(4)
     auto* campo = CampoDeJuego(
         "", [&](int plaza) { return nombre(plaza + 1); },
         [this](int plaza) { return Campo(matriz::kLineup, plaza + 16); });
-    auto* banquillo =
-        Rejilla({{Rótulo("P459", ":"), nombre(0), Hueco{}, nombre(16), Rótulo("P460"), nombre(15), Rótulo("P461")},
-                 {Rótulo("P465"), nombre(13), Rótulo("P462"), nombre(14), Rótulo("P463"), nombre(17),
-                  Rótulo("P464")}});
+    auto* banquillo = Rejilla(
+        {{Rótulo("P459", ":"), nombre(0), Hueco{}, nombre(16), Rótulo("P460"), nombre(15), Rótulo("P461")},
+         {Rótulo("P465"), nombre(13), Rótulo("P462"), nombre(14), Rótulo("P463"), nombre(17),
+          Rótulo("P464")}});
     Componer(Ranura(kAlineación, ":"), Columna({{campo, 1}, banquillo, Nota("P466"), Nota("P748")}));
 }
 

@@ -39,13 +39,15 @@ QWidget* Grupo(const QString& nombre, QLayout* contenido)
 
 PáginaClub::PáginaClub() : PáginaDeLogi(3)
 {
-    auto* grupos = Ceñida(Rejilla({{Especialistas(), Estados()}, {Tácticas(), Entrenamiento()}}, {2, 3}), 120);
-    Componer(Ranura(kTítuloDePágina, ":"), Columna({{grupos, 1}, Nota("P442")->ConLetra(Letra())->Centrada()}));
+    auto* grupos =
+        Ceñida(Rejilla({{Especialistas(), Estados()}, {Tácticas(), Entrenamiento()}}, {2, 3}), 120);
+    Componer(Ranura(kTítuloDePágina, ":"),
+             Columna({{grupos, 1}, Nota("P442")->ConLetra(Letra())->Centrada()}));
 }
 
 Etiqueta* PáginaClub::Marcado(const MatrizDeLogi& matriz, int índice)
 {
-    marcados_.push_back(Campo(matriz, índice)->ConLetra(Negrita(10))->Centrada()->Perfilada());
+    marcados_.push_back(Campo(matriz, índice)->ConLetra(Negrita(11))->Centrada()->Perfilada());
     return marcados_.back();
 }
 
@@ -67,14 +69,13 @@ QWidget* PáginaClub::Estados()
         const char* hasta;
         Leyenda palabras;
         int inicio;
-    } estados[] = {
-        {"P423", Marcado(kTeam, 3), "P429a", "-1", "9+", Ranura(kEscalaDeEspíritu), 3},
-        {"P424", Marcado(kTeam, 5), "P429b", "0", "9", Ranura(kEscalaDeConfianza), 5},
-        {"P425", Marcado(kClub, 7), "P429c", "0", "8", Ranura(kEscalaDeJuveniles), 1},
-        {"P426", Marcado(kEconomy, 0), "P429d", "0", "11",
-         EscalaDeHumor({556, 557, 813, 558, 814, 559, 560, 561, 562, 563, 564, 808}, 5), 5},
-        {"P427", Marcado(kEconomy, 1), "P429e", "0", "9",
-         EscalaDeHumor({556, 557, 558, 559, 560, 561, 562, 563, 564, 808}, 4), 4}};
+    } estados[] = {{"P423", Marcado(kTeam, 3), "P429a", "-1", "9+", Ranura(kEscalaDeEspíritu), 3},
+                   {"P424", Marcado(kTeam, 5), "P429b", "0", "9", Ranura(kEscalaDeConfianza), 5},
+                   {"P425", Marcado(kClub, 7), "P429c", "0", "8", Ranura(kEscalaDeJuveniles), 1},
+                   {"P426", Marcado(kEconomy, 0), "P429d", "0", "11",
+                    EscalaDeHumor({556, 557, 813, 558, 814, 559, 560, 561, 562, 563, 564, 808}, 5), 5},
+                   {"P427", Marcado(kEconomy, 1), "P429e", "0", "9",
+                    EscalaDeHumor({556, 557, 558, 559, 560, 561, 562, 563, 564, 808}, 4), 4}};
 
     auto* filas = Rejilla({}, {3, 1, 0, 0});
     for (int número = 2; const auto& estado : estados) {
@@ -91,7 +92,7 @@ QWidget* PáginaClub::Tácticas()
 {
     // Every team masters 4-4-2, so a snapshot has no value for it.
     constexpr int kExcelente = 8;
-    auto* dominada = Dato("team(1)")->ConLetra(Negrita(10))->Centrada();
+    auto* dominada = Dato("team(1)")->ConLetra(Negrita(11))->Centrada();
     dominada->setText(QString::number(kExcelente));
     ConPista(dominada, [] { return PalabraDeNivel(kExcelente); });
 
@@ -101,7 +102,8 @@ QWidget* PáginaClub::Tácticas()
         filas->addWidget(new Etiqueta(Elemento("Lteam", índice), formación), i % 4, i / 4 * 2);
         filas->addWidget(Marcado(kTeam, índice), i % 4, i / 4 * 2 + 1);
     }
-    return Tarjeta("P438", [] { return Texto(kTácticas) + ' ' + Rango("1", "8")(); }, filas);
+    return Tarjeta(
+        "P438", [] { return Texto(kTácticas) + ' ' + Rango("1", "8")(); }, filas);
 }
 
 QWidget* PáginaClub::Entrenamiento()

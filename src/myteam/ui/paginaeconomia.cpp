@@ -13,7 +13,7 @@ constexpr struct {
     int importe;
     int fila;
     int mitad;
-} kConceptos[] = {{4, 0, 0},  {3, 1, 0}, {5, 2, 0},  {6, 3, 0},  {7, 6, 0},  {10, 0, 1},
+} kConceptos[] = {{4, 0, 0}, {3, 1, 0},  {5, 2, 0},  {6, 3, 0}, {7, 6, 0},  {10, 0, 1},
                   {8, 1, 1}, {12, 2, 1}, {13, 3, 1}, {9, 4, 1}, {11, 5, 1}, {14, 6, 1}};
 
 constexpr int kFilaDeTotales = 6;
@@ -27,7 +27,8 @@ PáginaEconomía::PáginaEconomía() : PáginaDeLogi(5)
     const auto importe = [this](int índice, const QFont& letra) {
         return Campo(matriz::kEconomy, índice)->ConLetra(letra)->ALaDerecha();
     };
-    const auto semana = [&](const QString& nombre, int anteriores, const QString& sufijo, const char* balance) {
+    const auto semana = [&](const QString& nombre, int anteriores, const QString& sufijo,
+                            const char* balance) {
         const int salto = anteriores * kImportesPorSemana;
         auto* cuentas = Rejilla({}, {0, 1, 0, 1});
         cuentas->setVerticalSpacing(Medida(30));
@@ -39,7 +40,8 @@ PáginaEconomía::PáginaEconomía() : PáginaDeLogi(5)
             cuentas->addWidget(importe(índice + salto, letra), fila, 2 * mitad + 1);
         }
         auto* rótulo = Rótulo(balance, ":")->ConLetra(Negrita())->ConColor(color::kMarino)->ALaDerecha();
-        auto* saldo = importe(kBalance + salto, Negrita())->ConFondo(color::kMarino)->ConColor(color::kBlanco);
+        auto* saldo =
+            importe(kBalance + salto, Negrita())->ConFondo(color::kMarino)->ConColor(color::kBlanco);
         cuentas->addWidget(rótulo, kFilaDeTotales + 1, 0, 1, 3);
         cuentas->addWidget(saldo, kFilaDeTotales + 1, 3);
         return Tarjeta(nombre, RanuraDelNombre(nombre), cuentas);

@@ -21,13 +21,14 @@ PáginaEstadio::PáginaEstadio() : PáginaDeLogi(6)
         return Campo(matriz::kLarena, índice)->ConLetra(Letra())->ConFondo(color::kBlanco);
     };
 
-    auto* aforo = Rejilla({{Rótulo("P488", ":")},
-                           {Hueco{}, cabeza("P494"), Hueco{}, cabeza("P495"), Hueco{}, cabeza("P496")}},
-                          {0, 5, 3, 5, 1, 5, 3});
+    auto* aforo = Rejilla(
+        {{Rótulo("P488", ":")}, {Hueco{}, cabeza("P494"), Hueco{}, cabeza("P495"), Hueco{}, cabeza("P496")}},
+        {0, 5, 3, 5, 1, 5, 3});
     aforo->addWidget(Campo(matriz::kArena, 0)->ConLetra(Negrita(13)), 0, 1, 1, 6);
     for (int tipo = 0; tipo < kTipos; ++tipo) {
-        AñadirFila(aforo, {Rótulo('P' + QString::number(kPrimerTipo + tipo), ":"), asientos(1 + tipo),
-                           cuota(9 + tipo), asientos(6 + tipo), Hueco{}, asientos(12 + tipo), cuota(13 + tipo)});
+        AñadirFila(aforo,
+                   {Rótulo('P' + QString::number(kPrimerTipo + tipo), ":"), asientos(1 + tipo),
+                    cuota(9 + tipo), asientos(6 + tipo), Hueco{}, asientos(12 + tipo), cuota(13 + tipo)});
     }
     AñadirFila(aforo,
                {Rótulo("P493", ":")->ConLetra(Negrita(9)), total(5), Hueco{}, total(11), Hueco{}, total(16)});

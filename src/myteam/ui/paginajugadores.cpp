@@ -72,7 +72,8 @@ void PáginaJugadores::Pulsar(const FilaJugador& jugador, Celda celda)
     if (celda == Celda::Tsi && !jugador[celda].isEmpty())
         return herramientas_.precio(jugador.Petición(), tsi);
 
-    const CambioDeElección cambio = Elegir(Elecciones(TextoDeAjustes()), plantilla_.jugadores, jugador, celda);
+    const CambioDeElección cambio =
+        Elegir(Elecciones(TextoDeAjustes()), plantilla_.jugadores, jugador, celda);
     for (const Aviso& aviso : cambio.avisos)
         Avisar(aviso);
     GuardarElecciones(cambio.quitar, cambio.poner);

@@ -10,18 +10,20 @@ constexpr int kCifras = 5;
 
 PáginaLiga::PáginaLiga() : PáginaDeLogi(2)
 {
+    setFont(Letra(11));
     auto* cifras = Ceñida(new QGridLayout, 120);
     for (int i = 0; i < kCifras; ++i) {
         const int abreviatura = kPrimeraAbreviatura + i;
-        auto* cabeza = Rótulo('P' + QString::number(abreviatura))->ConLetra(Negrita(10))->Centrada();
+        auto* cabeza = Rótulo('P' + QString::number(abreviatura))->ConLetra(Negrita(12))->Centrada();
         cifras->addWidget(ConPista(cabeza->ConColor(color::kMarino), Ranura(abreviatura + kCifras)), 0, i);
-        cifras->addWidget(Campo(matriz::kLeague, i + 1)->ConLetra(Negrita(28))->Centrada(), 1, i);
+        cifras->addWidget(Campo(matriz::kLeague, i + 1)->ConLetra(Negrita(40))->Centrada(), 1, i);
     }
-    auto* serie = Fila({Rótulo("P406", ":"), Campo(matriz::kLeague, 0)->ConLetra(Negrita(13))});
+    auto* serie = Fila({Rótulo("P406", ":"), Campo(matriz::kLeague, 0)->ConLetra(Negrita(16))});
 
-    auto* rachas = Rejilla({{Rótulo("P409", ":"), Campo(matriz::kClub, 9)->Centrada()},
-                            {Rótulo("P410", ":"), Campo(matriz::kClub, 10)->Centrada()}},
-                           {2, 1});
+    auto* rachas =
+        Rejilla({{Rótulo("P409", ":"), Campo(matriz::kClub, 9)->ConLetra(Negrita(16))->Centrada()},
+                 {Rótulo("P410", ":"), Campo(matriz::kClub, 10)->ConLetra(Negrita(16))->Centrada()}},
+                {2, 1});
     // A download brings neither season nor matchday, so their fields stay hidden.
     for (int fila = 0; const char* rótulo : {"P407", "P408"}) {
         auto* campo = Campo(matriz::kBasics, ++fila);
@@ -36,5 +38,5 @@ PáginaLiga::PáginaLiga() : PáginaDeLogi(2)
         caja->setSpacing(Medida(210));
     }
     Componer(Ranura(kDatosDeLiga, ":"),
-             Columna({Hueco{}, Tarjeta("Puesto", tabla), Tarjeta("Rachas", detalle), Hueco{}}));
+             Ceñida(Columna({Tarjeta("Puesto", tabla), {Tarjeta("Rachas", detalle), 1}}), 120));
 }

@@ -20,7 +20,8 @@ PanelDeJugador::PanelDeJugador(QSize rincón)
     auto* opciones = Ceñida(Columna({}));
     opciones->setContentsMargins(Medida(105), Medida(45), Medida(45), Medida(45));
     for (const Panel panel : {kNotas, kEstado, kPosiciones, kPrecio}) {
-        Cuadro[panel] = ConLeyenda(Nuevo<QRadioButton>(Elemento("Cuadro", panel)), Ranura(kPrimerPanel + panel));
+        Cuadro[panel] =
+            ConLeyenda(Nuevo<QRadioButton>(Elemento("Cuadro", panel)), Ranura(kPrimerPanel + panel));
         connect(Cuadro[panel], &QRadioButton::clicked, [this, panel] { Cuadro_Click(panel); });
         opciones->addWidget(Cuadro[panel]);
     }
@@ -37,10 +38,13 @@ PanelDeJugador::PanelDeJugador(QSize rincón)
 
 QWidget* PanelDeJugador::VerPrecios()
 {
-    const auto cabeza = [](const char* nombre) { return Rótulo(nombre)->ConColor(color::kMarino)->Centrada(); };
-    auto* cifras = Rejilla({{cabeza("P198"), cabeza("P206")},
-                            {Precio->ConLetra(Negrita(16))->Centrada(), Fuentes->ConLetra(Negrita(16))->Centrada()}},
-                           {3, 2});
+    const auto cabeza = [](const char* nombre) {
+        return Rótulo(nombre)->ConColor(color::kMarino)->Centrada();
+    };
+    auto* cifras =
+        Rejilla({{cabeza("P198"), cabeza("P206")},
+                 {Precio->ConLetra(Negrita(16))->Centrada(), Fuentes->ConLetra(Negrita(16))->Centrada()}},
+                {3, 2});
     return Tarjeta("VerPrecios", Columna({Estado->ConLetra(Negrita())->Centrada(), cifras,
                                           Nota("P205")->ConLetra(Letra(7))->Centrada()}));
 }
@@ -75,7 +79,8 @@ void PanelDeJugador::Cuadro_Click(Panel panel)
     Frame8->setCurrentIndex(panel);
     if (panel == kEstado || panel == kPosiciones) {
         (panel == kEstado ? Gráfica1 : Gráfica2)
-            ->Trazar(jugador_ ? LeerHistoria(archivos_, (*jugador_)[Celda::Id]) : std::vector<HitoDeJugador>());
+            ->Trazar(jugador_ ? LeerHistoria(archivos_, (*jugador_)[Celda::Id])
+                              : std::vector<HitoDeJugador>());
     } else if (panel == kPrecio && jugador_) {
         tasador_.Tasar(jugador_->Petición());
     } else if (panel == kPrecio) {

@@ -43,7 +43,9 @@ void Escribir(QPainter& pintor, const QRect& celda, int alineación, const QStri
     const int ancho = medidas.horizontalAdvance(visible);
     const int base = lugar.top() + (lugar.height() + medidas.capHeight() + 1) / 2;
     if (const int holgura = lugar.width() - ancho; holgura >= 0) {
-        const int sangría = alineación & Qt::AlignHCenter ? holgura / 2 : alineación & Qt::AlignRight ? holgura : 0;
+        const int sangría = alineación & Qt::AlignHCenter ? holgura / 2
+                            : alineación & Qt::AlignRight ? holgura
+                                                          : 0;
         pintor.drawText(lugar.left() + sangría, base, visible);
         return;
     }

@@ -15,8 +15,8 @@ VistaDelOnce::VistaDelOnce(int anchoDelBotón)
     auto* campo = CampoDeJuego(
         "b", [this](int plaza) { return Nombre(plaza); },
         [this](int plaza) { return notas_[plaza] = Dato(Elemento("PJugador", plaza)); });
-    auto* cargos = Fila({{Hueco{}, 1}, {Cargo("P705", 18), 2}, {Cargo("P706", 12), 2}, {Cargo("P707", 17), 2},
-                         {Hueco{}, 1}});
+    auto* cargos = Fila(
+        {{Hueco{}, 1}, {Cargo("P705", 18), 2}, {Cargo("P706", 12), 2}, {Cargo("P707", 17), 2}, {Hueco{}, 1}});
     auto* suplentes = Fila({Cargo("P708", 14), Cargo("P709", 15), Cargo("P710", 16), Cargo("P711", 13)});
 
     const auto nota = [](const char* nombre) {

@@ -132,6 +132,8 @@ public:
     {
         if (const auto* tarjeta = qstyleoption_cast<const QStyleOptionGroupBox*>(opción))
             PintarTarjeta(*tarjeta, *pintor);
+        else if (tipo == CC_ScrollBar)
+            PintarBarra(*opción, *pintor, control);
         else
             QProxyStyle::drawComplexControl(tipo, opción, pintor, control);
     }
@@ -146,6 +148,24 @@ private:
             fondo = fondo.lightness() > 200 ? fondo.darker(105) : fondo.lighter(115);
         const bool conFoco = botón.state.testFlags(State_HasFocus | State_KeyboardFocusChange);
         PintarPlaca(pintor, botón.rect, fondo, conFoco ? color::kOro : fondo.darker(125));
+    }
+
+    void PintarBarra(const QStyleOptionComplex& barra, QPainter& pintor, const QWidget* control) const
+    {
+        const auto parte = [&](SubControl cuál) {
+            return subControlRect(CC_ScrollBar, &barra, cuál, control);
+        };
+        pintor.fillRect(barra.rect, color::kPapel);
+        PintarPlaca(pintor, parte(SC_ScrollBarSlider) - (QMargins() + Medida(30)),
+                    barra.state & (State_MouseOver | State_Sunken) ? color::kAcero
+                                                                   : color::kAcero.lighter(130));
+
+        const bool horizontal = barra.state & State_Horizontal;
+        QStyleOption flecha = static_cast<const QStyleOption&>(barra);
+        flecha.rect = parte(SC_ScrollBarSubLine);
+        drawPrimitive(horizontal ? PE_IndicatorArrowLeft : PE_IndicatorArrowUp, &flecha, &pintor, control);
+        flecha.rect = parte(SC_ScrollBarAddLine);
+        drawPrimitive(horizontal ? PE_IndicatorArrowRight : PE_IndicatorArrowDown, &flecha, &pintor, control);
     }
 
     /// A group box is a white card with its title on top.

@@ -28,7 +28,7 @@ void PintarPerfilado(QPainter& pintor, const QRect& lugar, int alineación, cons
     letras.addText(ocupado.left(), ocupado.top() + pintor.fontMetrics().ascent(), pintor.font(), texto);
     pintor.setRenderHint(QPainter::Antialiasing);
     const qreal grosor = std::max(2.0, pintor.font().pixelSize() / 6.0);
-    pintor.strokePath(letras, QPen(tinta.darker(300), grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    pintor.strokePath(letras, QPen(tinta.darker(260), grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     pintor.fillPath(letras, tinta);
 }
 

@@ -1,0 +1,100 @@
+#include "myteam/ui/grafica.h"
+#include "tests/myteam/mi_equipo.h"
+
+#include <QMouseEvent>
+#include <QMovie>
+
+using PlayerPanel = PruebaDeMiEquipo;
+using sustituto::Avería;
+
+TEST_F(PlayerPanel, ANameFillsThePanelAndAnotherSnapshotEmptiesIt)
+{
+    PlantarHrf(1, SecciónDeJugador(7, "CountryID=150 speciality=2 TrainerType=2 TrainerSkill=5") +
+                      SecciónDeJugador(8, "CountryID=54 Aggressiveness=5"));
+    const auto ficha = [this] {
+        QStringList textos;
+        for (const QString nombre : {"Col1B", "Col31", "Col32", "Col38", "Col40", "Col41", "Col42"})
+            textos += (TextoDe(*logi, nombre) + ' ' + Hijo(*logi, nombre).toolTip()).trimmed();
+        return textos.join('|');
+    };
+    const auto bandera = [this] { return logi->findChild<QMovie*>("AnimationTimer"); };
+    Cargar();
+    PulsarCelda(0, Celda::Nombre);
+    EXPECT_EQ(ficha(), "J7|Tanzania|2 rápido|4 tranquilo|neutro|5 insuficiente|7");
+    EXPECT_TRUE(Hijo(*logi, "Gráfica1").isVisible());
+    ASSERT_TRUE(bandera() && Esperar([&] { return bandera()->currentFrameNumber() > 0; }));
+    Pulsar(*logi, "Opción(1)");
+    EXPECT_EQ(bandera()->state(), QMovie::Paused);
+    Pulsar(*logi, "Opción(7)");
+    EXPECT_EQ(bandera()->state(), QMovie::Running);
+
+    PulsarCelda(1, Celda::Nombre);
+    EXPECT_EQ(ficha(), "J8||0 ninguna|-1|||8");
+    EXPECT_EQ(bandera(), nullptr);
+    ElegirHrf(0);
+    EXPECT_EQ(ficha(), "||||||");
+    EXPECT_TRUE(Hijo(*logi, "Notas").isVisible());
+}
+
+TEST_F(PlayerPanel, TheHistorySkipsFilesWithoutTheDateOrThePlayer)
+{
+    Plantar("Hrf/0.hrf", SecciónDeJugador(12));
+    PlantarHrf(1, SecciónDeJugador(12, "for=6 uth=6 mal=10 rut=9"));
+    PlantarHrf(2, SecciónDeJugador(123));
+    PlantarHrf(4, SecciónDeJugador(12, "for=4 mlv=10"));
+    Plantar("Hrf/z.hrf", "garbage");
+
+    const auto historia = LeerHistoria(ListarHrf(), "12");
+    ASSERT_EQ(historia.size(), 2U);
+    EXPECT_EQ(historia[0].valores[Posición::Delantero], 7.5F);
+    EXPECT_EQ(historia[1].valores[Posición::Portero], 7.5F);
+    EXPECT_EQ(historia[1].fecha, QDate(2008, 9, 4));
+    EXPECT_EQ(CalcularDías(ListarHrf()).Días, 3);
+}
+
+TEST_F(PlayerPanel, TheGraphFillsItsPaneAndNamesWhatIsUnderTheMouse)
+{
+    PlantarHrf(1, SecciónDeJugador(1, "for=2"));
+    PlantarHrf(5, SecciónDeJugador(1, "for=6"));
+    Cargar();
+    PulsarCelda(0, Celda::Nombre);
+    auto& gráfica = Hijo<Gráfica>(*logi, "Gráfica1");
+    const QImage imagen = gráfica.grab().toImage();
+    const QPoint último = gráfica.Punto(4, 6).toPoint();
+    EXPECT_GT(último.x(), gráfica.width() * 0.95);
+    EXPECT_EQ(imagen.pixelColor(último), color::kBlanco);
+    const QColor enMedio = imagen.pixelColor(gráfica.Punto(1.5, 3.5).toPoint());
+    EXPECT_TRUE(enMedio.red() > 100 && enMedio.blue() == 0) << enMedio.name();
+
+    QMouseEvent ratón(QEvent::MouseMove, gráfica.Punto(2.6, 5.2), QPointF(), Qt::NoButton, Qt::NoButton, {});
+    QApplication::sendEvent(&gráfica, &ratón);
+    EXPECT_EQ(gráfica.toolTip(), "04/09/08 | Valor 5 (Rojo=Forma | Azul=Condición)");
+    EXPECT_EQ(Hijo(*logi, "Días4").toolTip(), "4 días");
+}
+
+TEST_F(PlayerPanel, OnlyTheLatestPriceRequestIsShown)
+{
+    PlantarHrf(1, SecciónDeJugador(1, "ald=27 al2=33") + SecciónDeJugador(2));
+    servidor.Sustituir("Age=27&", {"<Price>10</Price>", 200, Avería::Retenida});
+    servidor.Sustituir("Age=20&", {"<Price>12340</Price><Quality>9</Quality>"});
+    const auto tasación = [this] {
+        return TextoDe(*logi, "Estado") + '|' + TextoDe(*logi, "Precio") + '|' + TextoDe(*logi, "Fuentes");
+    };
+    Cargar();
+    Pulsar(*logi, "Cuadro(3)");
+    EXPECT_EQ(tasación(), "Selecciona un jugador||");
+    PulsarCelda(0, Celda::Nombre);
+    EXPECT_EQ(tasación(), "Buscando...||");
+    PulsarCelda(1, Celda::Nombre);
+    ASSERT_TRUE(Esperar([&] { return tasación() == "Encontrado|1.234|9"; }));
+
+    servidor.Soltar();
+    ASSERT_TRUE(Esperar([this] { return red.Ociosa(); }));
+    EXPECT_EQ(tasación(), "Encontrado|1.234|9");
+
+    PulsarCelda(0, Celda::Nombre);
+    ElegirHrf(0);
+    Pulsar(*logi, "Cuadro(3)");
+    ASSERT_TRUE(Esperar([this] { return red.Ociosa(); }));
+    EXPECT_EQ(tasación(), "Selecciona un jugador||");
+}
