@@ -1,6 +1,9 @@
 #include "app/aplicacion.h"
 
 #include "app/idiomas.h"
+#include "browsers/ui/calendario.h"
+#include "browsers/ui/equipos.h"
+#include "browsers/ui/ligas.h"
 #include "info/ui/calendarios.h"
 #include "info/ui/consejos.h"
 #include "info/ui/equivalencias.h"
@@ -34,6 +37,8 @@ V* Aplicación::Crear()
 {
     if constexpr (std::is_constructible_v<V, Escritorio&, Captura&>)
         return new V(principal_->Hijas(), captura_);
+    else if constexpr (std::derived_from<V, Explorador>)
+        return new V(principal_->Hijas(), EntornoDeExploradores());
     else
         return new V(principal_->Hijas());
 }
@@ -69,9 +74,33 @@ Aplicación::Aplicación(QSize área) : red_([this] { return La<Logi>().Proxy();
     Abrir(guardado == Idioma::Ninguno ? Destino::Idiomas : Destino::Logi);
 }
 
+EntornoDeExplorador Aplicación::EntornoDeExploradores()
+{
+    return {.conectado = [this] { return La<Logi>().Conectado(); },
+            .servidor = [this] { return La<Logi>().Servidor(); },
+            .iniciarSesión =
+                [this] {
+                    La<Logi>().Mostrar();
+                    return La<Logi>().Actualizar_Click();
+                },
+            .explorador = [this](Consulta consulta) -> Explorador& {
+                if (consulta == Consulta::Equipo)
+                    return La<Equipos>();
+                if (consulta == Consulta::Clasificación)
+                    return La<Ligas>();
+                return La<Calendario>();
+            }};
+}
+
 void Aplicación::Abrir(Destino destino)
 {
     switch (destino) {
+    case Destino::Equipos:
+        return La<Equipos>().Mostrar();
+    case Destino::Ligas:
+        return La<Ligas>().Mostrar();
+    case Destino::Calendario:
+        return La<Calendario>().Mostrar();
     case Destino::Logi:
         return La<Logi>().Mostrar();
     case Destino::Idiomas:

@@ -7,6 +7,8 @@
 #include <map>
 #include <typeindex>
 
+struct EntornoDeExplorador;
+
 /// One run of the program: its start-up, and the one place where windows are created and wired together.
 class Aplicación {
 public:
@@ -17,6 +19,7 @@ public:
 
 private:
     void Abrir(Destino destino);
+    EntornoDeExplorador EntornoDeExploradores();
 
     /// The window of that class, which is loaded the first time it is asked for.
     template <class V>
