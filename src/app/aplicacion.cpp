@@ -14,6 +14,7 @@
 #include "shared/textos.h"
 #include "tools/calculators/ui/contraataque.h"
 #include "tools/calculators/ui/entreno.h"
+#include "tools/calculators/ui/estadio.h"
 #include "tools/calculators/ui/porteros.h"
 #include "tools/calculators/ui/posesion.h"
 #include "tools/calculators/ui/premios.h"
@@ -56,6 +57,12 @@ Logi* Aplicación::Crear()
         principal_->Hijas(),
         {[this](qint64 tsi, int forma) { La<Porteros>().Recibir(tsi, forma); },
          [this](const PeticiónHAM& jugador, qint64 tsi) { La<Precios>().Recibir(jugador, tsi); }});
+}
+
+template <>
+Estadio* Aplicación::Crear()
+{
+    return new Estadio(principal_->Hijas(), [this] { return La<Logi>().Aforo(); });
 }
 
 Aplicación::Aplicación(QSize área) : red_([this] { return La<Logi>().Proxy(); })
@@ -117,6 +124,8 @@ void Aplicación::Abrir(Destino destino)
         return La<Contraataque>().Mostrar();
     case Destino::Entreno:
         return La<Entreno>().Mostrar();
+    case Destino::Estadio:
+        return La<Estadio>().Mostrar();
     case Destino::Porteros:
         return La<Porteros>().Mostrar();
     case Destino::Posesión:
