@@ -43,8 +43,13 @@ string_view LíneasDeSección(string_view resto)
 
 QString SecciónHrf::operator[](string_view clave) const
 {
+    return Buscar(clave).value_or(kNoEncontrado);
+}
+
+std::optional<QString> SecciónHrf::Buscar(string_view clave) const
+{
     const auto resto = TrasPrincipioDeLínea(líneas_, std::string(clave) + '=');
-    return resto ? DeAnsi(PrimeraLínea(*resto)) : kNoEncontrado;
+    return resto ? std::optional(DeAnsi(PrimeraLínea(*resto))) : std::nullopt;
 }
 
 Hrf::Hrf(QByteArray bytes) : bytes_(std::move(bytes))

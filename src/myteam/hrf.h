@@ -23,6 +23,9 @@ public:
     /// The key's value, or `kNoEncontrado`.
     QString operator[](std::string_view clave) const;
 
+    /// The same for a caller that must tell a missing key from one that holds `kNoEncontrado`.
+    std::optional<QString> Buscar(std::string_view clave) const;
+
 private:
     std::string_view líneas_;
 };

@@ -84,10 +84,8 @@ FilaJugador::FilaJugador(const Hrf::Jugador& jugador)
     }
     for (const auto& [celda, clave] : kImportes)
         En(celda) = EnLaMoneda(datos[clave]);
-    for (const auto& [celda, clave] : kDelEntrenador) {
-        if (const QString valor = datos[clave]; valor != kNoEncontrado)
-            En(celda) = valor;
-    }
+    for (const auto& [celda, clave] : kDelEntrenador)
+        En(celda) = datos.Buscar(clave).value_or(QString());
     if (const QString días = datos["al2"]; días != kNoEncontrado)
         En(Celda::Edad) += kSeparadorDeEdad + días;
     En(Celda::Estrellas) = ConPunto(NúmeroInicial(datos["rating"]) / 2);

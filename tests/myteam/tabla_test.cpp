@@ -15,6 +15,7 @@ TEST_F(PlayerTable, RatesEachPositionAndStatesTheBestAgainstItsMaximum)
          "1.6 3.7 4 5.4 5.2 10.5 Delantero 10.5/11.1=95%"},
         {"uth=5", "5 5 5 5 5 5 Portero 5/5=100%"},
         {"uth=0 spe=x mal=0 fra=0 ytt=0 bac=0 mlv=0", "0 0 0 0 0 0 Portero 0/0=0%"},
+        {"TrainerType=¿?", "5 5 5.3 5.9 5.6 5.3 <ENTRENADOR>"},
         {"TrainerType=2", "5 5 5.3 5.9 5.6 5.3 <ENTRENADOR>"}};
     for (const auto& [cambios, esperado] : casos) {
         const FilaJugador fila = LeerJugadores(Hrf(SecciónDeJugador(1, cambios).toLatin1())).at(0);
