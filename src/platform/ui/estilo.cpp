@@ -51,6 +51,9 @@ public:
         if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QComboBox*>(control) ||
             qobject_cast<QSlider*>(control))
             control->setCursor(Qt::PointingHandCursor);
+        // Outside a dialog, Enter would not press the button that has the focus.
+        if (auto* botón = qobject_cast<QPushButton*>(control))
+            botón->setAutoDefault(true);
         // Left alone, a tooltip guesses whether a name from outside is HTML.
         if (control->inherits("QTipLabel"))
             static_cast<QLabel*>(control)->setTextFormat(Qt::PlainText);
@@ -62,6 +65,8 @@ public:
         if (pista == SH_ComboBox_Popup || pista == SH_DialogButtonBox_ButtonsHaveIcons ||
             pista == SH_EtchDisabledText)
             return 0;
+        if (pista == SH_LineEdit_PasswordCharacter)
+            return '*';
         return QProxyStyle::styleHint(pista, opción, control, datos);
     }
 
