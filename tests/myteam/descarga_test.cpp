@@ -4,6 +4,9 @@
 #include "shared/ajustes.h"
 #include "tests/myteam/mi_equipo.h"
 
+#include <QApplication>
+#include <QTest>
+
 using sustituto::Avería;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -86,6 +89,17 @@ TEST_F(TeamDownload, ARefusedLoginEndsTheSessionAndAnUnknownResultGoesOn)
     Descargar();
     EXPECT_EQ(Pedidos().last(), "matchlineup");
     EXPECT_FALSE(logi->Conectado());
+}
+
+TEST_F(TeamDownload, TheKeyboardLeadsToTheButtonAndARefusalBackToTheCode)
+{
+    escritorio.activateWindow();
+    ASSERT_TRUE(Esperar([this] { return logi->hasFocus(); }));
+    for (const char tecla : std::string_view("\ta\tx\t\r"))
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+    ASSERT_TRUE(Esperar([this] { return !avisos.empty(); }));
+    EXPECT_THAT(Pedidos().last().toStdString(), testing::HasSubstr("loginname=a&readonlypassword=x&"));
+    EXPECT_TRUE(Hijo(*logi, "Password").hasFocus());
 }
 
 TEST_F(TeamDownload, AFailedDownloadStoresNothingAndKeepsThePicks)

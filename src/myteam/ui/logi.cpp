@@ -52,6 +52,7 @@ Logi::Logi(Escritorio& escritorio, HerramientasDeJugador herramientas)
     setLayout(Ceñida(Columna({Pestañas(), {Menú, 1}, P289})));
     P289->hide();
     Opción[kPáginaAlineación]->hide();
+    OrdenDeTabulación({cargar_->Proxy, File1});
     connect(File1, &QComboBox::activated, [this] { File1_Click(); });
 
     CrearCarpeta(kCarpetaHrf);
@@ -146,6 +147,9 @@ QCoro::Task<> Logi::Actualizar_Click()
         co_return;
 
     descargando_ = true;
+    // Disabled, the button would pass the focus to the proxy box, and a retyped code would land there.
+    if (cargar_->Actualizar->hasFocus())
+        cargar_->Password->setFocus();
     cargar_->Actualizar->setEnabled(false);
     const ResultadoDeDescarga resultado =
         co_await DescargarEquipo(&sesión_, cargar_->Login->text(), cargar_->Password->text());
