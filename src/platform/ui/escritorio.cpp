@@ -37,6 +37,8 @@ void Escritorio::CambiarDeFrente(Ventana* anterior)
         return;
     if (anterior)
         anterior->hide();
+    // A window begins at its top, however far the one before was scrolled.
+    ensureVisible(0, 0);
     if (ventana)
         ventana->PasarAlFrente();
 }
