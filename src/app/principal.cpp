@@ -3,6 +3,8 @@
 #include "app/tira.h"
 #include "shared/programa.h"
 
+#include <QGuiApplication>
+
 namespace {
 
 constexpr int kAnchoDeDiseño = 11760;
@@ -36,7 +38,8 @@ Principal::Principal(const Navegación& navegación) : escritorio_(new Escritori
 {
     setObjectName("Principal");
     setWindowTitle(TítuloYVersión());
-    setWindowIcon(Arte("icono", {64, 64}));
+    // For the whole program, because a message box may have no parent to take it from.
+    QGuiApplication::setWindowIcon(Arte("icono", {64, 64}));
 
     auto* centro = Fila({Borde(1, "Image3", Dibujo::Ajuste::Estirado),
                          {escritorio_, 1},
