@@ -113,6 +113,11 @@ TEST_F(PlayerTable, MarksWhatChangedSinceTheSnapshotShownBefore)
         EXPECT_EQ(EnTabla(fila, celda, Qt::ToolTipRole).toString(), pista);
         EXPECT_EQ(EnTabla(fila++, celda, Qt::ForegroundRole).value<QColor>(), tinta) << pista;
     }
+    IdiomaActual = Idioma::Português;
+    Reactivar(*logi);
+    EXPECT_EQ(EnTabla(0, Celda::Salario, Qt::ToolTipRole), "") << "another currency is no change";
+    EXPECT_EQ(EnTabla(6, Celda::Salario, Qt::ToolTipRole), "-100");
+
     const int nuevo = std::size(casos);
     EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kMagenta);
     ElegirHrf(1);

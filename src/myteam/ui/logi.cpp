@@ -1,6 +1,5 @@
 #include "myteam/ui/logi.h"
 
-#include "myteam/jugadores.h"
 #include "myteam/ui/paginaalineacion.h"
 #include "myteam/ui/paginacargar.h"
 #include "myteam/ui/paginaclub.h"
@@ -187,7 +186,6 @@ void Logi::CargarHrf()
     paneles_ = LeerPaneles(hrf);
     for (PáginaDeLogi* página : páginas_)
         página->Mostrar(paneles_);
-    jugadores_->Mostrar(LeerJugadores(hrf), paneles_.PaísDelClub(),
-                        File1->currentIndex() == File1->count() - 1);
+    jugadores_->Mostrar(hrf, paneles_.PaísDelClub(), File1->currentIndex() == File1->count() - 1);
     GuardarAjuste(kClaveHrf, archivo);
 }

@@ -38,6 +38,8 @@ PáginaJugadores::PáginaJugadores(HerramientasDeJugador herramientas)
     capas->addLayout(rincón, 0, 0);
     setLayout(capas);
     once_->hide();
+    // Left in the currency of another language, every salary and TSI would seem to have changed.
+    AlRotular(this, [this] { plantilla_.TablaAnterior = LeerJugadores(hojaAnterior_); });
 }
 
 void PáginaJugadores::FijarArchivos(const QStringList& archivos)
@@ -47,14 +49,17 @@ void PáginaJugadores::FijarArchivos(const QStringList& archivos)
 
 void PáginaJugadores::PasarDeHoja()
 {
-    if (!plantilla_.jugadores.empty())
+    if (!plantilla_.jugadores.empty()) {
+        hojaAnterior_ = hoja_;
         plantilla_.TablaAnterior = plantilla_.jugadores;
+    }
     panel_->Vaciar();
 }
 
-void PáginaJugadores::Mostrar(TablaJugadores jugadores, const QString& paísDelClub, bool esLaÚltima)
+void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, bool esLaÚltima)
 {
-    plantilla_.jugadores = std::move(jugadores);
+    hoja_ = hoja;
+    plantilla_.jugadores = LeerJugadores(hoja);
     plantilla_.paísDelClub = paísDelClub;
     plantilla_.elecciones = Elecciones(TextoDeAjustes());
     cuadro_->Renovar();

@@ -21,13 +21,15 @@ public:
     void PasarDeHoja();
 
     /// Only the newest snapshot (`esLaÚltima`) tells that a picked player has left the club.
-    void Mostrar(TablaJugadores jugadores, const QString& paísDelClub, bool esLaÚltima);
+    void Mostrar(const Hrf& hoja, const QString& paísDelClub, bool esLaÚltima);
 
 private:
     void Pulsar(const FilaJugador& jugador, Celda celda);
     void Alineación_Click();
 
     HerramientasDeJugador herramientas_;
+    Hrf hoja_{QByteArray()};
+    Hrf hojaAnterior_{QByteArray()};
     Plantilla plantilla_;
     QPushButton* Alineación;
     CuadroDePlantilla* cuadro_;
