@@ -2,6 +2,7 @@
 #include "platform/ui/cajadenotas.h"
 #include "tests/soporte/ventanas.h"
 
+#include <QTest>
 #include <QToolTip>
 
 using Forms = PruebaDeVentana;
@@ -33,6 +34,22 @@ TEST_F(Forms, AWindowIsRelabelledAndActivatedOnlyWhenItComesToTheFront)
     EXPECT_EQ(primera.activaciones, 2);
     EXPECT_TRUE(primera.isVisible() && !segunda.Abierta());
     EXPECT_EQ(TextoDe(primera, "P4"), "Searching:");
+}
+
+TEST_F(Forms, ADoubleClickDoesNotReachWhatItsFirstHalfUncovers)
+{
+    int pulsaciones = 0;
+    auto* debajo = Botón("Debajo", Ranura(1), [&] { ++pulsaciones; });
+    auto* encima = Botón("Encima", Ranura(1), [] {});
+    QObject::connect(encima, &QPushButton::clicked, encima, &QWidget::hide);
+    for (QWidget* botón : {debajo, encima}) {
+        botón->setParent(&escritorio);
+        botón->show();
+    }
+    for (const int esperadas : {0, 2}) {
+        QTest::mouseDClick(escritorio.windowHandle(), Qt::LeftButton, {}, debajo->geometry().center());
+        EXPECT_EQ(pulsaciones, esperadas);
+    }
 }
 
 TEST_F(Forms, MeasuresGrowByEachFactorAndFontsByTheSmaller)

@@ -1,6 +1,7 @@
 #include "platform/ui/formularios.h"
 
 #include "platform/archivos.h"
+#include "platform/ui/dobleclic.h"
 #include "platform/ui/estilo.h"
 
 namespace {
@@ -13,6 +14,7 @@ void InstalarFormularios(QSize área, std::function<QString(int ranura)> textos)
 {
     FijarEscala(área);
     InstalarEstilo();
+    VigilarDoblesClics();
     FijarFuenteDeTextos(std::move(textos));
     AlFallarUnGuardado([](const QString& ruta) { AvisarError(Ranura(kNoSePudoGuardar, ":\n" + ruta)()); });
 }

@@ -54,16 +54,22 @@ void BarraDeNivel::paintEvent(QPaintEvent*)
 
 void BarraDeNivel::mousePressEvent(QMouseEvent* evento)
 {
-    mouseMoveEvent(evento);
+    if (evento->button() != Qt::LeftButton)
+        return;
+    Seguir(*evento);
+    setSliderDown(true);
 }
 
 void BarraDeNivel::mouseMoveEvent(QMouseEvent* evento)
 {
-    if (!evento->buttons().testFlag(Qt::LeftButton))
-        return;
-    const double parte = (Carril().bottom() - evento->position().y()) / Carril().height();
+    if (isSliderDown())
+        Seguir(*evento);
+}
+
+void BarraDeNivel::Seguir(const QMouseEvent& ratón)
+{
+    const double parte = (Carril().bottom() - ratón.position().y()) / Carril().height();
     setValue(minimum() + qRound(parte * (maximum() - minimum())));
-    setSliderDown(true);
 }
 
 void BarraDeNivel::mouseReleaseEvent(QMouseEvent*)

@@ -17,4 +17,5 @@ private:
     /// The track, which leaves room round it for the handle.
     QRectF Carril() const;
     double AlturaDe(int valor) const;
+    void Seguir(const QMouseEvent& ratón);
 };
