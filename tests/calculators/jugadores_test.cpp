@@ -1,5 +1,6 @@
 #include "tests/calculators/calculadora.h"
 #include "tools/calculators/calificacion.h"
+#include "tools/calculators/contraataque.h"
 #include "tools/calculators/ui/contraataque.h"
 #include "tools/calculators/ui/entreno.h"
 #include "tools/calculators/ui/porteros.h"
@@ -49,6 +50,12 @@ TEST_F(CounterAttack, AddsUpTheTickedRowsOnly)
     CambiarA(Idioma::English);
     EXPECT_EQ(Leer("Forma(2)"), "8 = excellent");
     EXPECT_EQ(Leer("Calificación"), "divine+15 50%");
+}
+
+TEST_F(CounterAttack, ARatingOnALevelsEdgeReachesThatLevel)
+{
+    // 13.2 + 22.4 + 14.4, which in binary fractions falls short of 50.
+    EXPECT_EQ(TextoDeCalificación(CalificarContraataque({{7, 3, 6}, {4, 7, 14}, {5, 5, 6}})), "aceptable 0%");
 }
 
 TEST_F(Keeper, EstimatesTheLevelFromValueFormAndSubLevel)

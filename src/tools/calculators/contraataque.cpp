@@ -4,13 +4,12 @@
 
 double CalificarContraataque(const std::vector<NivelesDeDefensor>& defensores)
 {
-    double suma = 0;
+    // Summed in whole twentieths, so that a rating on a level's edge never lands just below it.
+    int veinteavos = 0;
     for (const auto& [forma, pases, defensa] : defensores) {
         // Each level of form adds 0.1 to the weight, but the last one only half of that.
-        if (forma == kMejorForma)
-            suma = suma + 2.3 * pases + 1.15 * defensa;
-        else
-            suma += (forma + 4) * (2 * pases + defensa) / 10.0;
+        const int peso = forma == kMejorForma ? 23 : 2 * (forma + 4);
+        veinteavos += peso * (2 * pases + defensa);
     }
-    return suma;
+    return veinteavos / 20.0;
 }
