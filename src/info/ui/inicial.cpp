@@ -36,9 +36,7 @@ QWidget* AvisoChpp()
         Columna({Rótulo("P272")->ConLetra(Letra(9))->Multilínea(), Nota("P273")->ConLetra(Letra(7.5))});
 
     auto* aviso = Tarjeta("Aviso", Columna({título, Fila({sello, {Ceñida(textos), 1}})}));
-    QPalette paleta = aviso->palette();
-    paleta.setColor(QPalette::Base, color::kGrisClaro);
-    aviso->setPalette(paleta);
+    FijarColor(*aviso, QPalette::Base, color::kGrisClaro);
     return aviso;
 }
 

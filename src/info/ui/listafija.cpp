@@ -19,11 +19,9 @@ ListaFija::ListaFija(const QString& nombre, const QStringList& entradas, const Q
 
 ListaFija* ListaFija::ConFondo(const QColor& color)
 {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Base, color);
+    FijarColor(*this, QPalette::Base, color);
     // Disabled, but not greyed out.
-    paleta.setColor(QPalette::Text, color::kTinta);
-    setPalette(paleta);
+    FijarColor(*this, QPalette::Text, color::kTinta);
     return this;
 }
 

@@ -137,9 +137,7 @@ VistaDeJugadores::VistaDeJugadores(ModeloDeJugadores& modelo) : modelo_(modelo)
     setMouseTracking(true);
 
     // The lines between the cells are the ground showing through.
-    QPalette paleta = viewport()->palette();
-    paleta.setColor(QPalette::Base, color::kLínea);
-    viewport()->setPalette(paleta);
+    FijarColor(*viewport(), QPalette::Base, color::kLínea);
 }
 
 void VistaDeJugadores::PrepararPara(size_t jugadores)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+
+class QWidget;
 
 /// The program's own colours.
 namespace color {
@@ -31,3 +34,6 @@ inline constexpr QColor kGris{192, 192, 192};
 inline constexpr QColor kGrisClaro{224, 224, 224};
 
 } // namespace color
+
+/// Changes one colour of a control's palette.
+void FijarColor(QWidget& control, QPalette::ColorRole papel, const QColor& color);

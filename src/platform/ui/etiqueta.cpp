@@ -1,5 +1,6 @@
 #include "platform/ui/etiqueta.h"
 
+#include "platform/ui/colores.h"
 #include "platform/ui/dibujo.h"
 #include "platform/ui/escala.h"
 
@@ -11,13 +12,6 @@ namespace {
 bool EsClaro(const QColor& color)
 {
     return 0.21 * color.redF() + 0.72 * color.greenF() + 0.07 * color.blueF() > 0.6;
-}
-
-void FijarColor(QWidget& control, QPalette::ColorRole papel, const QColor& color)
-{
-    QPalette paleta = control.palette();
-    paleta.setColor(papel, color);
-    control.setPalette(paleta);
 }
 
 void PintarPerfilado(QPainter& pintor, const QRect& lugar, int alineación, const QString& texto)

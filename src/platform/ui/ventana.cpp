@@ -68,8 +68,6 @@ QLayout* Encabezado(Leyenda título, const QColor& color, QLayout* cuerpo, QLayo
 
 void Teñir(QWidget* control, const QColor& color)
 {
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::Window, color);
-    control->setPalette(paleta);
+    FijarColor(*control, QPalette::Window, color);
     control->setAutoFillBackground(true);
 }

@@ -37,10 +37,8 @@ Contraataque::Defensor Contraataque::CrearDefensor(int fila)
     const auto lista = [this, fila](const QString& matriz, int máximo) {
         auto* niveles = new ListaDeNiveles(Elemento(matriz, fila), máximo);
         niveles->Elegir(1);
-        QPalette paleta = niveles->palette();
         for (const auto papel : {QPalette::ButtonText, QPalette::Text})
-            paleta.setColor(papel, color::kVerdeOscuro);
-        niveles->setPalette(paleta);
+            FijarColor(*niveles, papel, color::kVerdeOscuro);
         connect(niveles, &QComboBox::currentIndexChanged, this, [this] { Calcular(); });
         return niveles;
     };

@@ -24,10 +24,8 @@ double CajaDeNúmero::Valor() const
 
 CajaDeNúmero* CajaDeNúmero::ConColores(const QColor& fondo, const QColor& tinta)
 {
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Base, fondo);
-    paleta.setColor(QPalette::Text, tinta);
-    setPalette(paleta);
+    FijarColor(*this, QPalette::Base, fondo);
+    FijarColor(*this, QPalette::Text, tinta);
     return this;
 }
 

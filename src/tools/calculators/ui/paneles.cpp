@@ -23,9 +23,7 @@ QWidget* Marcador(Etiqueta* leyenda, QLayout* resultados)
 {
     leyenda->ConLetra(Negrita(10))->ConColor(color::kOro)->Centrada();
     auto* marcador = Tarjeta("Marcador", Columna({Hueco{}, leyenda, resultados, Hueco{}}));
-    QPalette paleta = marcador->palette();
-    paleta.setColor(QPalette::Base, color::kMarino);
-    marcador->setPalette(paleta);
+    FijarColor(*marcador, QPalette::Base, color::kMarino);
     return marcador;
 }
 
@@ -66,10 +64,8 @@ QWidget* TarjetaDeMéritos(const QString& crédito, const std::vector<int>& ranu
         mérito->setChecked(true);
         mérito->setEnabled(false);
         // Nothing to click, but still to be read.
-        QPalette paleta = mérito->palette();
-        paleta.setColor(QPalette::WindowText, color::kTintaSuave);
-        paleta.setColor(QPalette::Text, color::kVerdeOscuro);
-        mérito->setPalette(paleta);
+        FijarColor(*mérito, QPalette::WindowText, color::kTintaSuave);
+        FijarColor(*mérito, QPalette::Text, color::kVerdeOscuro);
         columna->addWidget(mérito);
     }
     return Tarjeta("Méritos", columna);

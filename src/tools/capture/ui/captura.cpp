@@ -20,9 +20,7 @@ QCheckBox* CasillaSobreColor()
     // The caption ends in a colon, so the box goes after it.
     casilla->setLayoutDirection(Qt::RightToLeft);
     casilla->setFont(Negrita(10));
-    QPalette paleta = casilla->palette();
-    paleta.setColor(QPalette::WindowText, color::kBlanco);
-    casilla->setPalette(paleta);
+    FijarColor(*casilla, QPalette::WindowText, color::kBlanco);
     return casilla;
 }
 

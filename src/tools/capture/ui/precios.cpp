@@ -76,9 +76,7 @@ QWidget* Precios::Resultados()
     auto* panel = Tarjeta(
         "Resultados", Columna({estado_, Hueco{}, Encabezado("P198b"), precio_, Hueco{}, Encabezado("P206"),
                                fuentes_, Hueco{}, Nota("P205")->ConColor(color::kGris)->Centrada()}));
-    QPalette paleta = panel->palette();
-    paleta.setColor(QPalette::Base, color::kNegro);
-    panel->setPalette(paleta);
+    FijarColor(*panel, QPalette::Base, color::kNegro);
     return panel;
 }
 
