@@ -16,7 +16,6 @@ constexpr int kSituacionesFijas = 546;
 constexpr int kPrimeraOrden = 548;
 constexpr int kÓrdenes = 8;
 
-constexpr int kTiposDeAsiento = 4;
 constexpr int kPrimerAsientoActual = 1;
 constexpr int kPrimerAsientoFuturo = 12;
 
@@ -155,8 +154,8 @@ TextosDeMatriz LeerEconomía(const SecciónHrf& cuentas)
 /// The share of each kind of seat in the total, which follows them in `arena`.
 void Repartir(Paneles& paneles, int primerAsiento, int primeraCuota)
 {
-    const double total = NúmeroInicial(paneles.arena[primerAsiento + kTiposDeAsiento]);
-    for (int tipo = 0; tipo < kTiposDeAsiento; ++tipo) {
+    const double total = NúmeroInicial(paneles.arena[primerAsiento + kClasesDeAsiento]);
+    for (int tipo = 0; tipo < kClasesDeAsiento; ++tipo) {
         const double asientos = NúmeroInicial(paneles.arena[primerAsiento + tipo]);
         paneles.Larena[primeraCuota + tipo] =
             total == 0 ? "0" : ConMarcaRegional(ADécimas(asientos * 100 / total)) + '%';
@@ -176,7 +175,7 @@ void LeerEstadio(Paneles& paneles, const SecciónHrf& estadio)
     Copiar(arena, kPrimerAsientoNuevo, estadio,
            {"expandingStaplats", "expandingSitt", "expandingTak", "expandingVIP"});
     double ampliación = 0;
-    for (int tipo = 0; tipo < kTiposDeAsiento; ++tipo) {
+    for (int tipo = 0; tipo < kClasesDeAsiento; ++tipo) {
         const double nuevos = NúmeroInicial(arena[kPrimerAsientoNuevo + tipo]);
         ampliación += nuevos;
         arena[kPrimerAsientoFuturo + tipo] =
@@ -192,7 +191,7 @@ void LeerEstadio(Paneles& paneles, const SecciónHrf& estadio)
 AforoDelClub Paneles::Aforo() const
 {
     AforoDelClub aforo{{}, {}, club[8]};
-    for (int tipo = 0; tipo < kTiposDeAsiento; ++tipo) {
+    for (int tipo = 0; tipo < kClasesDeAsiento; ++tipo) {
         aforo.actuales[tipo] = arena[kPrimerAsientoActual + tipo];
         aforo.futuros[tipo] = arena[kPrimerAsientoFuturo + tipo];
     }

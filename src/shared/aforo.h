@@ -4,11 +4,13 @@
 
 #include <array>
 
+/// Terraces, basic seats, seats under a roof and VIP boxes, always in that order.
+inline constexpr int kClasesDeAsiento = 4;
+
 /// What the stadium planner takes from the snapshot shown, as the my-team window shows it.
 struct AforoDelClub {
-    /// Terraces, basic seats, seats under a roof and VIP seats.
-    std::array<QString, 4> actuales;
+    std::array<QString, kClasesDeAsiento> actuales;
     /// The same once the expansion is done; empty when none is under way.
-    std::array<QString, 4> futuros;
+    std::array<QString, kClasesDeAsiento> futuros;
     QString socios;
 };

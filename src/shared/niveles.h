@@ -6,6 +6,9 @@
 
 inline constexpr int kNivelMáximo = 20;
 
+/// Form goes no higher.
+inline constexpr int kMejorForma = 8;
+
 /// The word of a level "0" to "20" in the current language, else `kNoEncontrado`.
 QString PalabraDeNivel(const QString& nivel);
 QString PalabraDeNivel(int nivel);

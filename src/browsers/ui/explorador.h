@@ -2,6 +2,7 @@
 
 #include "browsers/cache.h"
 #include "platform/ui/formularios.h"
+#include "shared/ranuras.h"
 
 #include <QCoroTask>
 
@@ -31,7 +32,7 @@ public:
 
 protected:
     /// What a search is doing. The values are the slots that the search button shows meanwhile.
-    enum class Fase { Ninguna, Buscando = 4, Actualizando = 6, BajandoLogo = 7 };
+    enum class Fase { Ninguna, Buscando = ranura::kBuscando, Actualizando = 6, BajandoLogo = 7 };
 
     Explorador(Escritorio& escritorio, const QString& nombre, Consulta consulta, EntornoDeExplorador entorno);
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "shared/aforo.h"
+
 #include <array>
 #include <functional>
 #include <numeric>
 
-inline constexpr int kClasesDeAsiento = 4;
-
-/// A figure for each type of seat: terraces, basic seats, seats under a roof and VIP boxes.
+/// A figure for each type of seat.
 using PorAsiento = std::array<double, kClasesDeAsiento>;
 
 /// The mix that sells best, in percent of the capacity.

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr int kAsientos = 88;
-constexpr int kGradaGeneral = 95;
 constexpr int kCosteDeConstrucción = 100;
 constexpr int kCosteSemanal = 101;
 constexpr int kIngreso = 747;
@@ -40,7 +39,7 @@ QString TablaDePrecios()
 
     QStringList líneas{Texto(kAsientos).leftJustified(kAnchoDelNombre)};
     for (int clase = 0; clase < kClasesDeAsiento; ++clase)
-        líneas += Texto(kGradaGeneral + clase).leftJustified(kAnchoDelNombre);
+        líneas += Texto(ranura::kGradaGeneral + clase).leftJustified(kAnchoDelNombre);
     for (const auto& [ranura, precios] : kColumnas) {
         const QString cabecera = "  " + Texto(ranura);
         líneas[0] += cabecera;

@@ -2,9 +2,6 @@
 
 #include <QString>
 
-/// The best form; the worst is 1.
-inline constexpr int kMejorForma = 8;
-
 /// "7 = bueno".
 QString NivelConPalabra(int nivel);
 

@@ -1,6 +1,6 @@
 #include "tools/calculators/contraataque.h"
 
-#include "tools/calculators/calificacion.h"
+#include "shared/niveles.h"
 
 double CalificarContraataque(const std::vector<NivelesDeDefensor>& defensores)
 {

@@ -1,5 +1,6 @@
 #include "tools/calculators/entreno.h"
 
+#include "shared/edades.h"
 #include "shared/numeros.h"
 
 double SemanasPorNivel(int tipo, int entrenador)
@@ -13,7 +14,7 @@ std::optional<int> PorcentajeEntrenado(double semanasPorNivel,
 {
     double semanasDeDebutante = 0;
     for (const auto& [edad, semanas] : periodos)
-        semanasDeDebutante += static_cast<double>(semanas * kEdadDeDebut) / edad;
+        semanasDeDebutante += static_cast<double>(semanas * kEdadMínima) / edad;
     const float porcentaje = Redondear(static_cast<float>(100 / semanasPorNivel * semanasDeDebutante), 0);
     return porcentaje <= 100 ? std::optional(static_cast<int>(porcentaje)) : std::nullopt;
 }

@@ -6,9 +6,6 @@
 inline constexpr int kTiposDeEntreno = 7;
 inline constexpr int kMejorEntrenador = 7;
 
-/// The age at which players start, and learn fastest.
-inline constexpr int kEdadDeDebut = 17;
-
 struct PeriodoDeEntreno {
     int edad;
     int semanas;

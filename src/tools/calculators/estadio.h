@@ -8,6 +8,13 @@ inline constexpr PorAsiento kConstrucciónPorAsiento{45, 75, 90, 300};
 inline constexpr PorAsiento kMantenimientoPorAsiento{0.5, 0.7, 1, 2.5};
 inline constexpr PorAsiento kIngresoPorAsiento{6.5, 9.5, 18, 32.5};
 
+namespace ranura {
+
+/// The first of the names of the four types of seat.
+inline constexpr int kGradaGeneral = 95;
+
+} // namespace ranura
+
 double CosteSemanal(const PorAsiento& asientos);
 
 /// The takings of one sold-out match.

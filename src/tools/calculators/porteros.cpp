@@ -1,6 +1,6 @@
 #include "tools/calculators/porteros.h"
 
-#include "tools/calculators/calificacion.h"
+#include "shared/niveles.h"
 
 #include <cmath>
 

@@ -1,5 +1,6 @@
 #include "tools/capture/paginadejugador.h"
 
+#include "shared/edades.h"
 #include "shared/niveles.h"
 #include "shared/numeros.h"
 #include "shared/textos.h"

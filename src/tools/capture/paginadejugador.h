@@ -9,9 +9,6 @@
 /// Stands for a datum that is on the page but cannot be read. It fits no slider, so it changes nothing.
 inline constexpr int kDatoIlegible = -1;
 
-/// The age at which players begin.
-inline constexpr int kEdadMínima = 17;
-
 /// The word after the label's first occurrence, with a level of two words made whole. Empty when there is
 /// none.
 QString PalabraTrasEtiqueta(const QString& texto, const QString& etiqueta);

@@ -1,6 +1,7 @@
 #include "tools/calculators/ui/entreno.h"
 
 #include "platform/regional.h"
+#include "shared/edades.h"
 #include "shared/textos.h"
 #include "tools/calculators/ayuda.h"
 #include "tools/calculators/cuota.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr int kTítulo = 715;
 constexpr int kPrimerTipo = 720;
 
-constexpr int kEdadMáxima = 99;
 constexpr int kSemanasMáximas = 8;
 
 } // namespace
@@ -26,7 +26,7 @@ Entreno::Entreno(Escritorio& escritorio)
 {
     auto* periodos = Rejilla({{Encabezado("P716", ":"), Encabezado("P717", ":")}}, {1, 1});
     for (int i = 0; const QString sufijo : {"", "2"}) {
-        const Periodo periodo{new Flechas("BEdad" + sufijo, kEdadDeDebut, kEdadMáxima),
+        const Periodo periodo{new Flechas("BEdad" + sufijo, kEdadMínima, kEdadMáxima),
                               new Flechas("BSemanas" + sufijo, 0, kSemanasMáximas)};
         AñadirFila(periodos,
                    {Contador("Edad" + sufijo, periodo.edad), Contador("Semanas" + sufijo, periodo.semanas)});

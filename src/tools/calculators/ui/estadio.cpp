@@ -19,7 +19,6 @@ constexpr int kActuales = 89;
 constexpr int kEnRacha = 90;
 constexpr int kEscoger = 93;
 constexpr int kIdeal = 94;
-constexpr int kGradaGeneral = 95;
 
 // A control's index in its array is its row.
 enum Renglón { kCabeceras, kPrimeraClase, kCapacidad = 5, kConstrucción, kMantenimiento, kIngreso, kSocios };
@@ -67,7 +66,7 @@ QGridLayout* RejillaRotulada()
     rejilla->setSpacing(Medida(45));
     rejilla->addWidget(Rótulo("P88")->ConLetra(Negrita())->ConColor(color::kMarino), kCabeceras, kRótulos);
     for (int fila = kPrimeraClase; fila <= kSocios; ++fila) {
-        Etiqueta* rótulo = Rótulo('P' + QString::number(kGradaGeneral + fila - kPrimeraClase), ":");
+        Etiqueta* rótulo = Rótulo('P' + QString::number(ranura::kGradaGeneral + fila - kPrimeraClase), ":");
         rejilla->addWidget(rótulo->ConLetra(fila < kCapacidad ? Letra() : Negrita()), fila, kRótulos);
         rejilla->setRowMinimumHeight(fila, Medida(315));
     }

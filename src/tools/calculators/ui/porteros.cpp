@@ -1,5 +1,6 @@
 #include "tools/calculators/ui/porteros.h"
 
+#include "shared/niveles.h"
 #include "shared/numeros.h"
 #include "shared/textos.h"
 #include "tools/calculators/calificacion.h"

@@ -1,6 +1,7 @@
 #include "tools/calculators/ui/valos.h"
 
 #include "platform/regional.h"
+#include "tools/calculators/calificacion.h"
 #include "tools/calculators/ui/paneles.h"
 #include "tools/calculators/valos.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/formularios.h"
-#include "tools/calculators/calificacion.h"
+#include "shared/niveles.h"
 #include "tools/calculators/ui/entradas.h"
 
 /// Shows what a player would be worth at each level of form.

@@ -1,6 +1,7 @@
 #include "tools/capture/ui/deslizadores.h"
 
 #include "platform/ui/formularios.h"
+#include "shared/edades.h"
 #include "shared/niveles.h"
 #include "shared/ranuras.h"
 #include "tools/capture/paginadejugador.h"
@@ -12,11 +13,11 @@ QSlider* BarraPara(int ranura)
 {
     switch (ranura) {
     case ranura::kForma:
-        return new BarraDeNivel(0, 8);
+        return new BarraDeNivel(0, kMejorForma);
     case ranura::kCondición:
         return new BarraDeNivel(0, 9);
     case ranura::kEdad:
-        return new BarraDeNivel(kEdadMínima, 99);
+        return new BarraDeNivel(kEdadMínima, kEdadMáxima);
     default:
         return new BarraDeNivel(0, kNivelMáximo);
     }
