@@ -157,8 +157,7 @@ void Repartir(Paneles& paneles, int primerAsiento, int primeraCuota)
     const double total = NúmeroInicial(paneles.arena[primerAsiento + kClasesDeAsiento]);
     for (int tipo = 0; tipo < kClasesDeAsiento; ++tipo) {
         const double asientos = NúmeroInicial(paneles.arena[primerAsiento + tipo]);
-        paneles.Larena[primeraCuota + tipo] =
-            total == 0 ? "0" : ConMarcaRegional(ADécimas(asientos * 100 / total)) + '%';
+        paneles.Larena[primeraCuota + tipo] = total == 0 ? "0" : ConPorCiento(Cuota(asientos, total, 1));
     }
 }
 

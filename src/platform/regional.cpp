@@ -44,6 +44,11 @@ QString ConMarcaRegional(float número)
     return ConPunto(número).replace('.', QLocale().decimalPoint());
 }
 
+QString ConPorCiento(double porcentaje)
+{
+    return ConMarcaRegional(static_cast<float>(porcentaje)) + '%';
+}
+
 QString ConMiles(qint64 número)
 {
     // QLocale's own grouping leaves out separators under es_ES.

@@ -16,6 +16,9 @@ QString ConPunto(float número);
 QString ConMarcaRegional(double número);
 QString ConMarcaRegional(float número);
 
+/// "79,4%": a percentage in single precision, with the regional decimal mark.
+QString ConPorCiento(double porcentaje);
+
 /// "#,##0": grouped by threes with the regional separator.
 QString ConMiles(qint64 número);
 

@@ -82,6 +82,11 @@ float ADécimas(double valor)
     return Redondear(static_cast<float>(Saturar(valor)), 1);
 }
 
+float Cuota(double parte, double total, int decimales)
+{
+    return total == 0 ? 0 : Redondear(static_cast<float>(Saturar(parte * 100 / total)), decimales);
+}
+
 qint64 RedondearEntero(double valor)
 {
     return static_cast<qint64>(MitadHaciaArriba(Saturar(valor)));

@@ -29,6 +29,9 @@ float Redondear(float valor, int decimales);
 /// The same to one decimal, for a value that was worked out in double precision.
 float ADécimas(double valor);
 
+/// What percentage of `total` a part is, rounded the same way; 0 of a total of 0.
+float Cuota(double parte, double total, int decimales = 0);
+
 /// To a whole number, halves going up, without the loss of single precision.
 qint64 RedondearEntero(double valor);
 

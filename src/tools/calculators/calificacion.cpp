@@ -1,8 +1,8 @@
 #include "tools/calculators/calificacion.h"
 
+#include "platform/regional.h"
 #include "shared/niveles.h"
 #include "shared/numeros.h"
-#include "tools/calculators/cuota.h"
 
 QString NivelConPalabra(int nivel)
 {

@@ -1,6 +1,6 @@
 #include "tools/calculators/posesion.h"
 
-#include "tools/calculators/cuota.h"
+#include "shared/numeros.h"
 
 RepartoDePosesión RepartirPosesión(int medioPropio, int medioRival)
 {

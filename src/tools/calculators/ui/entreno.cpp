@@ -4,7 +4,6 @@
 #include "shared/edades.h"
 #include "shared/textos.h"
 #include "tools/calculators/ayuda.h"
-#include "tools/calculators/cuota.h"
 #include "tools/calculators/entreno.h"
 #include "tools/calculators/ui/paneles.h"
 

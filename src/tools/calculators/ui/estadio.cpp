@@ -2,10 +2,10 @@
 
 #include "platform/regional.h"
 #include "shared/moneda.h"
+#include "shared/numeros.h"
 #include "shared/ranuras.h"
 #include "shared/textos.h"
 #include "tools/calculators/ayuda.h"
-#include "tools/calculators/cuota.h"
 #include "tools/calculators/estadio.h"
 #include "tools/calculators/ui/paneles.h"
 

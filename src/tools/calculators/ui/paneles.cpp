@@ -1,8 +1,8 @@
 #include "tools/calculators/ui/paneles.h"
 
+#include "platform/regional.h"
 #include "tools/calculators/asientos.h"
 #include "tools/calculators/calificacion.h"
-#include "tools/calculators/cuota.h"
 
 #include <QCheckBox>
 

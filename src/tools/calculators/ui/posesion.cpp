@@ -1,7 +1,7 @@
 #include "tools/calculators/ui/posesion.h"
 
+#include "platform/regional.h"
 #include "shared/niveles.h"
-#include "tools/calculators/cuota.h"
 #include "tools/calculators/posesion.h"
 #include "tools/calculators/ui/paneles.h"
 

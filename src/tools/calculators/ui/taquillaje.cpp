@@ -1,7 +1,7 @@
 #include "tools/calculators/ui/taquillaje.h"
 
 #include "platform/regional.h"
-#include "tools/calculators/cuota.h"
+#include "shared/numeros.h"
 #include "tools/calculators/taquillaje.h"
 #include "tools/calculators/ui/paneles.h"
 
