@@ -159,7 +159,7 @@ TEST_F(BrowserList, CopesWithStrayFilesAndSettings)
     EXPECT_EQ(Lista(equipos).count(), 2);
     EXPECT_EQ(Lista(equipos).itemText(1), kNoEncontrado);
 
-    Lista(equipos).setCurrentIndex(1);
+    ElegirEntrada(equipos, "Lista", 1);
     Reactivar(equipos);
     EXPECT_THAT(avisos, ElementsAre(Error(33)));
     EXPECT_FALSE(ExisteArchivo("Equipos/13.xml"));

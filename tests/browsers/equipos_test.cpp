@@ -42,7 +42,7 @@ TEST_F(TeamBrowser, ShowsEveryFieldAndKeepsNothingOfThePreviousTeam)
     Plantar("Equipos/3.xml", Xml("TeamName", "Tres") + Xml("StillInCup", ""));
     Explorador& equipos = Ver(Consulta::Equipo);
 
-    Lista(equipos).setCurrentIndex(0);
+    ElegirEntrada(equipos, "Lista", 0);
     Comprobar({{"Lista", "Peña Łódź"},
                {"dEquipo", "Peña Łódź"},
                {"dPaís", "España"},
@@ -68,7 +68,7 @@ TEST_F(TeamBrowser, ShowsEveryFieldAndKeepsNothingOfThePreviousTeam)
                {"dFetchedDate", "26/09/08 18:30"},
                {"dTiempo", "(hace 2 días)"}});
 
-    Lista(equipos).setCurrentIndex(1);
+    ElegirEntrada(equipos, "Lista", 1);
     Comprobar({{"dDueño", "(Oculto)"},
                {"dDivisión", "(Jugando un partido de promoción)"},
                {"dRegión", "¿?"},
@@ -85,7 +85,7 @@ TEST_F(TeamBrowser, ShowsEveryFieldAndKeepsNothingOfThePreviousTeam)
                {"dFetchedDate", ""},
                {"dTiempo", ""}});
 
-    Lista(equipos).setCurrentIndex(2);
+    ElegirEntrada(equipos, "Lista", 2);
     IdiomaActual = Idioma::English;
     Reactivar(equipos);
     Comprobar(
@@ -101,7 +101,7 @@ TEST_F(TeamBrowser, DownloadsTheLogoWithASearchOnlyAndKeepsItWhenTheNextIsNoPict
 
     Buscar(Consulta::Equipo, "482111");
     EXPECT_TRUE(Logotipo().isEmpty());
-    Lista(equipos).setCurrentIndex(0);
+    ElegirEntrada(equipos, "Lista", 0);
     EXPECT_EQ(Logotipo(), QSize(120, 120));
     EXPECT_EQ(Pedidas().size(), 3);
 

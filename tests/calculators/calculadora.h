@@ -14,18 +14,13 @@ protected:
             Escribir(Elemento(matriz, i + 1), asientos[i]);
     }
 
-    void ElegirEntrada(const QString& lista, int entrada)
-    {
-        Hijo<QComboBox>(*ventana, lista).setCurrentIndex(entrada);
-    }
-
     /// Chooses the entry that reads "7 = …".
     void ElegirNivel(const QString& lista, int nivel)
     {
         const int entrada =
             Hijo<QComboBox>(*ventana, lista).findText(QString("%1 = ").arg(nivel), Qt::MatchStartsWith);
         ASSERT_GE(entrada, 0) << lista;
-        ElegirEntrada(lista, entrada);
+        ElegirEntrada(*ventana, lista, entrada);
     }
 
     QString Leer(const QString& nombre) { return TextoDe(*ventana, nombre); }

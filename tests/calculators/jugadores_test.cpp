@@ -76,7 +76,7 @@ TEST_F(Keeper, EstimatesTheLevelFromValueFormAndSubLevel)
     for (const auto& [valor, forma, subnivel, esperado] : casos) {
         Escribir("Valor", valor);
         ElegirNivel("Forma", forma);
-        ElegirEntrada("Nivel", subnivel);
+        ElegirEntrada(*ventana, "Nivel", subnivel);
         EXPECT_EQ(Leer("Calificación"), esperado) << valor;
     }
 }
@@ -84,7 +84,7 @@ TEST_F(Keeper, EstimatesTheLevelFromValueFormAndSubLevel)
 TEST_F(Keeper, ReceivesAPlayerWholeAndKeepsTheSubLevel)
 {
     auto& porteros = static_cast<Porteros&>(*ventana);
-    ElegirEntrada("Nivel", 2);
+    ElegirEntrada(*ventana, "Nivel", 2);
     porteros.Ocultar();
     porteros.Recibir(10'000, 0);
     EXPECT_EQ(escritorio.AlFrente(), ventana);
@@ -121,7 +121,7 @@ TEST_F(Training, GivesThePercentOfALevelUpToAWholeOne)
                  {1, 7, 17, 8, 17, 0, "100%"},
                  {0, 7, 17, 2, 18, 2, ""}};
     for (const auto& [tipo, entrenador, edad, semanas, edad2, semanas2, esperado] : casos) {
-        ElegirEntrada("Entrenamiento", tipo);
+        ElegirEntrada(*ventana, "Entrenamiento", tipo);
         ElegirNivel("Entrenador", entrenador);
         for (const auto& [barra, valor] :
              {std::pair("BEdad", edad), {"BSemanas", semanas}, {"BEdad2", edad2}, {"BSemanas2", semanas2}})
@@ -139,7 +139,7 @@ TEST_F(Training, UpRaisesAndTheTypesFollowTheCoachAndTheLanguage)
 
     ElegirNivel("Entrenador", 1);
     EXPECT_EQ(Leer("Entrenamiento"), "Portería [Porteros] (9,5)");
-    ElegirEntrada("Entrenamiento", 6);
+    ElegirEntrada(*ventana, "Entrenamiento", 6);
     CambiarA(Idioma::English);
     EXPECT_EQ(Leer("Entrenamiento"), "Set pieces [Everyone, even substitutes] (7,5)");
 }

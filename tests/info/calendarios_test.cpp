@@ -11,7 +11,7 @@ protected:
         FijarReloj(hoy.startOfDay());
         ventana = &Abrir<Calendarios>();
     }
-    void Elegir(int mes) { Hijo<QComboBox>(*ventana, "Mes").setCurrentIndex(mes - 1); }
+    void Elegir(int mes) { ElegirEntrada(*ventana, "Mes", mes - 1); }
     QLabel& Día(int casilla) { return Hijo<QLabel>(*ventana, Elemento("Día", casilla)); }
     QColor Fondo(int casilla) { return FondoDe(*ventana, Elemento("Día", casilla)); }
 
