@@ -142,7 +142,5 @@ void Aplicación::Abrir(Destino destino)
         return La<Valors>().Mostrar();
     case Destino::Precios:
         return La<Precios>().Mostrar();
-    default:
-        return;
     }
 }

@@ -1,4 +1,3 @@
-#include "standin/demo.h"
 #include "tests/app/programa.h"
 
 using PlannerInTheProgram = PruebaDelPrograma;
@@ -7,14 +6,9 @@ TEST_F(PlannerInTheProgram, TakesTheSeatsAndSupportersOfTheSnapshotShown)
 {
     const Principal& principal = ArrancarEn(Idioma::Español);
     const QWidget& logi = Hijo(principal, "Logi");
-    Teclear(logi, "Login", "ana");
-    Teclear(logi, "Password", sustituto::kCódigoDeDemo);
-    Pulsar(logi, "Actualizar");
-    ASSERT_TRUE(Esperar([&] { return !TextoDe(logi, "club(8)").isEmpty(); }));
+    Descargar();
 
-    Pulsar(principal, "P629");
-    Pulsar(principal, "MEstadio");
-    const QWidget& estadio = Hijo(principal, "Estadio");
+    const QWidget& estadio = AbrirUtilidad("MEstadio");
     Pulsar(estadio, "Actual");
     for (int fila = 1; fila <= 4; ++fila)
         EXPECT_EQ(TextoDe(estadio, Elemento("EstadioActual", fila)), TextoDe(logi, Elemento("arena", fila)));

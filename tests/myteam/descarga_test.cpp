@@ -117,6 +117,15 @@ TEST_F(TeamDownload, AFailedDownloadStoresNothingAndKeepsThePicks)
     EXPECT_EQ(TextoDeAjustes(), ajustes);
 }
 
+TEST_F(TeamDownload, AServerThatStallsEndsInAMessage)
+{
+    const Red impaciente([] { return QString(); }, std::chrono::milliseconds(200));
+    servidor.Sustituir("file=players", {"late", 200, Avería::Retenida});
+    Descargar();
+    EXPECT_THAT(avisos, ElementsAre(kNoActualizados));
+    EXPECT_THAT(ListarHrf(), IsEmpty());
+}
+
 TEST_F(TeamDownload, AMissingPageIsToldOfButThePlayersAreKept)
 {
     servidor.Sustituir("file=economy", {});
