@@ -30,7 +30,7 @@ QWidget* AvisoChpp()
         return "Certified Hattrick Program Provider / " + Texto(kDesarrolladorAutorizado) + " (CHPP)";
     });
     título->ConLetra(Negrita(9))->ConColor(color::kVerdeClaro)->ConFondo(color::kVerdeOscuro)->Centrada();
-    auto* sello = new Dibujo("Sello", "sello");
+    auto* sello = new Dibujo("Sello", "balon");
     sello->setFixedSize(Medida(540), Medida(540));
     auto* textos =
         Columna({Rótulo("P272")->ConLetra(Letra(9))->Multilínea(), Nota("P273")->ConLetra(Letra(7.5))});

@@ -46,10 +46,14 @@ Gráfica::Gráfica(const QString& nombre, const QString& nombreDeDías, const QS
 {
     setObjectName(nombre);
     setMouseTracking(true);
-    for (Etiqueta* etiqueta : {días_, unidad_})
-        etiqueta->ConColor(color::kGris)->ConLetra(Letra(7));
-    setLayout(Columna({Hueco{}, Ceñida(Fila({Hueco{}, días_, unidad_}), 45)}));
-    layout()->setContentsMargins(0, 0, Medida(90), Medida(120));
+    for (Etiqueta* etiqueta : {días_, unidad_}) {
+        etiqueta->ConColor(color::kGris)
+            ->ConLetra(Letra(6.4))
+            ->setContentsMargins(Medida(22), 0, Medida(22), 0);
+        Teñir(etiqueta, color::kNegro);
+    }
+    setLayout(Columna({Hueco{}, Ceñida(Fila({Hueco{}, días_, unidad_}))}));
+    layout()->setContentsMargins(0, 0, Medida(60), 0);
     AlRotular(this, [this] { FijarPeriodo(periodo_); });
 }
 
@@ -72,7 +76,7 @@ void Gráfica::Trazar(std::vector<HitoDeJugador> historia)
 QRectF Gráfica::Lienzo() const
 {
     // The margins hold the level numbers, and keep the outermost dots whole.
-    return QRectF(rect()).adjusted(Medida(285), Medida(90), -Medida(90), 0);
+    return QRectF(rect()).adjusted(Medida(285), Medida(90), -Medida(90), -Medida(75));
 }
 
 QPointF Gráfica::Punto(double día, double nivel) const

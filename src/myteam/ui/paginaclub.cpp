@@ -30,6 +30,16 @@ Leyenda EscalaDeHumor(std::vector<int> ranuras, int inicio)
     };
 }
 
+/// Pure green cannot be read on a light field, so it comes with a dark one.
+void Colorear(Etiqueta& campo, Tendencia tendencia)
+{
+    constexpr QColor kFondoDelVerde{0, 72, 32};
+    if (tendencia == Tendencia::Mejor)
+        campo.ConFondo(kFondoDelVerde)->ConColor(color::kVerde);
+    else
+        campo.ConFondo(color::kCampo)->ConColor(tendencia == Tendencia::Peor ? color::kRojo : color::kNegro);
+}
+
 QWidget* Grupo(const QString& nombre, QLayout* contenido)
 {
     return Tarjeta(nombre, RanuraDelNombre(nombre), contenido);
@@ -47,7 +57,7 @@ PáginaClub::PáginaClub() : PáginaDeLogi(3)
 
 Etiqueta* PáginaClub::Marcado(const MatrizDeLogi& matriz, int índice)
 {
-    marcados_.push_back(Campo(matriz, índice)->ConLetra(Negrita(11))->Centrada()->Perfilada());
+    marcados_.push_back(Campo(matriz, índice)->ConLetra(Negrita(11))->Centrada());
     return marcados_.back();
 }
 
@@ -108,7 +118,7 @@ QWidget* PáginaClub::Tácticas()
 
 QWidget* PáginaClub::Entrenamiento()
 {
-    tipoDeEntrenamiento_ = ConPista(Campo(kTeam, 2)->Centrada()->Perfilada(), Ranura(kTiposDeEntrenamiento));
+    tipoDeEntrenamiento_ = ConPista(Campo(kTeam, 2)->Centrada(), Ranura(kTiposDeEntrenamiento));
     return Grupo("P439", Rejilla({{Rótulo("P440", ":"), Marcado(kTeam, 0), new Etiqueta("Lteam(13)", "%")},
                                   {Rótulo("P836", ":"), Marcado(kTeam, 4), new Etiqueta("Lteam(14)", "%")},
                                   {Rótulo("P441", ":"), tipoDeEntrenamiento_}},
@@ -121,10 +131,8 @@ void PáginaClub::Mostrar(const Paneles& paneles)
     for (Etiqueta* campo : marcados_) {
         const auto [tendencia, pista] = anteriores_.Marcar(campo->objectName(), campo->text());
         campo->setToolTip(pista);
-        campo->ConColor(tendencia == Tendencia::Mejor  ? color::kVerde
-                        : tendencia == Tendencia::Peor ? color::kRojo
-                                                       : color::kNegro);
+        Colorear(*campo, tendencia);
     }
     const bool otroTipo = anteriores_.HaCambiado(tipoDeEntrenamiento_->objectName(), paneles.team[2]);
-    tipoDeEntrenamiento_->ConColor(otroTipo ? color::kVerde : color::kNegro);
+    Colorear(*tipoDeEntrenamiento_, otroTipo ? Tendencia::Mejor : Tendencia::Igual);
 }
