@@ -30,6 +30,7 @@ Contraataque::Contraataque(Escritorio& escritorio)
     Componer(Ranura(kTítulo), Columna({Tarjeta("Defensores", Columna({Nota("P216"), rejilla})),
                                        {Marcador(Rótulo("P214"), calificación_), 1},
                                        Fila({{TarjetaDeCalificaciones(), 1}, {méritos, 1}})}));
+    setFocusProxy(defensores_[0].juega);
 }
 
 Contraataque::Defensor Contraataque::CrearDefensor(int fila)

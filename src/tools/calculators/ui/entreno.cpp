@@ -45,6 +45,7 @@ Entreno::Entreno(Escritorio& escritorio)
                                        Marcador(Rótulo("P715"), porcentaje_),
                                        {Tarjeta("Ayuda", Columna({consejos})), 1}}));
     Calcular();
+    setFocusProxy(periodos_[0].edad);
 }
 
 QLayout* Entreno::Contador(const QString& nombre, Flechas* flechas)

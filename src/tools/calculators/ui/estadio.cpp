@@ -107,6 +107,7 @@ Estadio::Estadio(Escritorio& escritorio, std::function<AforoDelClub()> aforo)
     Componer(Ranura(kTítulo), Columna({Tarjeta("Plan", rejilla), CrearBotones(), {TarjetaDeAyuda(), 1}}));
     OrdenDeTabulación(
         {asientos_[0], asientos_[1], asientos_[2], asientos_[3], socios_, proporción_, capacidad_});
+    setFocusProxy(asientos_[0]);
 }
 
 Estadio::Propuesta Estadio::PonerPropuesta(QGridLayout& rejilla, int columna, const QString& matriz)

@@ -23,6 +23,7 @@ Porteros::Porteros(Escritorio& escritorio)
       calificación_(CifraGrande("Calificación")->ConColor(color::kMarino)->ConFondo(color::kCampo))
 {
     valor_->setText("0");
+    valor_->selectAll();
     connect(valor_, &QLineEdit::textChanged, this, [this] { Calcular(); });
     for (const QComboBox* lista : std::array<QComboBox*, 2>{forma_, subnivel_})
         connect(lista, &QComboBox::currentIndexChanged, this, [this] { Calcular(); });
@@ -41,6 +42,7 @@ Porteros::Porteros(Escritorio& escritorio)
     Componer(Ranura(kTítulo), Columna({{Tarjeta("Portero", portero), 1},
                                        Fila({{TarjetaDeCalificaciones(), 1}, {méritos, 1}}),
                                        Tarjeta("Explicación", Columna({explicación}))}));
+    setFocusProxy(valor_);
 }
 
 void Porteros::Recibir(qint64 tsi, int forma)

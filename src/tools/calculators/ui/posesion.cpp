@@ -40,6 +40,7 @@ Posesión::Posesión(Escritorio& escritorio)
                                        {Marcador(Rótulo("P623"), cifras), 3},
                                        Fila({{descripción, 1}, {méritos, 1}})}));
     Calcular();
+    setFocusProxy(medioPropio_);
 }
 
 void Posesión::Calcular()

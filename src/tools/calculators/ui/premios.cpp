@@ -61,6 +61,7 @@ Premios::Premios(Escritorio& escritorio)
                             {primas, 1},
                             {TarjetaDeLista("P266", copa_), 1}});
     Componer(Ranura(kTítulo), Columna({temporada, {Marcador(Rótulo("P267"), total_, Rótulo("P268")), 1}}));
+    setFocusProxy(liga_);
 }
 
 QWidget* Premios::TarjetaDeLista(const QString& nombre, QListWidget* lista)

@@ -32,6 +32,7 @@ Taquillaje::Taquillaje(Escritorio& escritorio)
     cuerpo->setRowStretch(0, 3);
     cuerpo->setRowStretch(1, 2);
     Componer(Ranura(kTítulo), cuerpo);
+    setFocusProxy(localidades_[0]);
 }
 
 QLayout* Taquillaje::CrearLocalidades()

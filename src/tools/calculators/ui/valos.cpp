@@ -16,6 +16,7 @@ Valos::Valos(Escritorio& escritorio)
       forma_(new ListaDeNiveles("Forma", kMejorForma))
 {
     valor_->setText("0");
+    valor_->selectAll();
     connect(valor_, &QLineEdit::textChanged, this, [this] { Calcular(); });
     connect(forma_, &QComboBox::currentIndexChanged, this, [this] { Calcular(); });
 
@@ -31,6 +32,7 @@ Valos::Valos(Escritorio& escritorio)
         TarjetaDeMéritos("P696", {ranura::kMismaFórmula, ranura::kMásRápida, ranura::kSinInternet});
     Componer(Ranura(kTítulo), Fila({{Columna({{Tarjeta("Jugador", jugador), 1}, méritos}), 2},
                                     {Tarjeta("PorForma", CrearTabla()), 3}}));
+    setFocusProxy(valor_);
 }
 
 QLayout* Valos::CrearTabla()
