@@ -32,6 +32,11 @@ QListWidget* ListaDeRangos(const QString& nombre, const QStringList& rangos)
     }
     lista->setMinimumHeight(lista->count() * altoDeEntrada);
     lista->setCurrentRow(lista->count() - 1);
+    // A click with Control would take the highlight off a rank that still counts.
+    QObject::connect(lista, &QListWidget::itemSelectionChanged, lista, [lista] {
+        if (lista->selectedItems().isEmpty())
+            lista->currentItem()->setSelected(true);
+    });
     return lista;
 }
 
