@@ -250,6 +250,9 @@ void Explorador::Vaciar()
 void Explorador::Pasar(Fase fase)
 {
     fase_ = fase;
+    // A button that is disabled would pass the focus on to a link.
+    if (buscar_->hasFocus())
+        lista_->setFocus();
     buscar_->setEnabled(fase == Fase::Ninguna);
     Rotular(*buscar_);
 }
