@@ -9,8 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QScreen>
-#include <QStackedWidget>
-#include <QWindow>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -29,11 +28,11 @@ void ChooseSnapshotAndRepaint(benchmark::State& estado)
     const Red red([] { return QString(); });
     auto* logi = new Logi(escritorio, {});
     logi->Mostrar();
-    logi->findChild<QStackedWidget*>("Menú")->setCurrentWidget(logi->findChild<QWidget*>("Menú(7)"));
     escritorio.resize(QApplication::primaryScreen()->availableSize() * 0.9);
     escritorio.show();
-    while (!escritorio.windowHandle()->isExposed())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (!QTest::qWaitForWindowExposed(&escritorio))
+        return estado.SkipWithError("the window was not shown");
+    QTest::mouseClick(logi->findChild<QWidget*>("Opción(7)"), Qt::LeftButton);
 
     auto* lista = logi->findChild<QComboBox*>("File1");
     for ([[maybe_unused]] auto vuelta : estado) {

@@ -28,25 +28,23 @@ QLayout* Montar(const Entrada& entrada)
 
 } // namespace
 
-Tira::Tira(const Navegación& navegación)
+Tira::Tira(const Navegación& navegación) : navegación_(navegación), capas_(Ceñida(new QGridLayout))
 {
     setObjectName("Borde(0)");
     setFixedHeight(Alto(kAlto));
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     Teñir(this, color::kCielo);
 
-    QWidget* utilidades = BarraDeUtilidades(navegación);
-    QWidget* tutoriales = BarraDeTutoriales(navegación);
-    QWidget* reglas = BarraDeReglas(navegación);
+    const auto barra = [this](CreadorDeBarra crear) { return [this, crear] { MostrarBarra(crear); }; };
     const auto abrir = [&](Destino destino) { return std::bind_front(navegación.abrir, destino); };
     const Entrada entradas[] = {
         {"MLogin", 625, "miequipo", abrir(Destino::Logi)},
         {"MEquipos", 626, "equipos", abrir(Destino::Equipos)},
         {"MLigas", 627, "clasificaciones", abrir(Destino::Ligas)},
         {"MCalendario", 628, "calendarios", abrir(Destino::Calendario)},
-        {"P629", 629, "utilidades", [utilidades] { utilidades->show(); }},
-        {"P643", 643, "tutoriales", [tutoriales] { tutoriales->show(); }},
-        {"P644", 644, "reglas", [reglas] { reglas->show(); }},
+        {"P629", 629, "utilidades", barra(BarraDeUtilidades)},
+        {"P643", 643, "tutoriales", barra(BarraDeTutoriales)},
+        {"P644", 644, "reglas", barra(BarraDeReglas)},
         {"MIdiomas", 689, "idiomas", abrir(Destino::Idiomas)},
     };
     auto* menú = Ceñida(Fila({}), 120);
@@ -62,10 +60,16 @@ Tira::Tira(const Navegación& navegación)
     auto* banda = new Dibujo("Image2", "banda", Dibujo::Ajuste::Estirado);
     banda->setFixedHeight(Alto(60));
 
-    auto* capas = Ceñida(Rejilla({{Columna({banda, {menú, 1}})}}));
-    setLayout(capas);
-    for (QWidget* barra : {utilidades, tutoriales, reglas}) {
-        capas->addWidget(barra, 0, 0);
-        barra->hide();
+    capas_->addLayout(Columna({banda, {menú, 1}}), 0, 0);
+    setLayout(capas_);
+}
+
+void Tira::MostrarBarra(CreadorDeBarra crear)
+{
+    QWidget*& barra = barras_[crear];
+    if (!barra) {
+        barra = crear(navegación_);
+        capas_->addWidget(barra, 0, 0);
     }
+    barra->show();
 }

@@ -38,9 +38,8 @@ TEST_F(StartUp, AStoredLanguageOutsideTheFiveCountsAsMissing)
 TEST_F(StartUp, ABarStaysUntilItIsClosedOrAnEntryIsChosen)
 {
     auto& principal = ArrancarEn(Idioma::Español);
-    const QWidget& barra = Hijo(principal, "MTutoriales");
-    EXPECT_FALSE(barra.isVisible());
     Pulsar(principal, "P6432");
+    const QWidget& barra = Hijo(principal, "MTutoriales");
     Pulsar(principal, "MTessan");
     EXPECT_TRUE(barra.isVisible());
     EXPECT_TRUE(barra.isAncestorOf(principal.childAt(barra.mapTo(&principal, QPoint(30, 30)))));

@@ -28,7 +28,7 @@ protected:
     {
         const int lado = fontMetrics().height();
         if (!línea.text().isEmpty())
-            pintor.drawPixmap(lugar.topLeft(), Arte("balon", {lado, lado}));
+            PintarArte(pintor, "balon", {lugar.topLeft(), QSize(lado, lado)});
     }
 
 private:

@@ -16,7 +16,6 @@
 #include "shared/textos.h"
 
 #include <QComboBox>
-#include <QStackedWidget>
 #include <QTimer>
 
 namespace {
@@ -41,14 +40,18 @@ Logi::Logi(Escritorio& escritorio, HerramientasDeJugador herramientas)
                                                                          new PáginaAlineación,
                                                                          new PáginaEconomía,
                                                                          new PáginaEstadio},
-      Menú(Nuevo<QStackedWidget>("Menú")), File1(Nuevo<QComboBox>("File1")), P289(new Etiqueta("P289"))
+      File1(Nuevo<QComboBox>("File1")), P289(new Etiqueta("P289"))
 {
-    for (QWidget* página : páginas_)
-        Menú->addWidget(página);
-    Menú->addWidget(jugadores_);
-    Menú->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    // Not a stacked widget: that would measure every page, in all its fonts, before showing the first.
+    auto* hojas = Nuevo<QWidget>("Páginas");
+    hojas->setLayout(Ceñida(Columna({})));
+    hojas->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Menú.assign(páginas_.begin(), páginas_.end());
+    Menú.push_back(jugadores_);
     P289->ConColor(color::kRojo)->ConLetra(Negrita())->setIndent(Medida(120));
-    setLayout(Ceñida(Columna({Pestañas(), {Menú, 1}, P289})));
+    setLayout(Ceñida(Columna({Pestañas(), {hojas, 1}, P289})));
+    for (QWidget* página : Menú)
+        hojas->layout()->addWidget(página);
     P289->hide();
     Opción[kPáginaAlineación]->hide();
     OrdenDeTabulación({cargar_->Proxy, File1});
@@ -63,7 +66,7 @@ Logi::Logi(Escritorio& escritorio, HerramientasDeJugador herramientas)
 QWidget* Logi::Pestañas()
 {
     auto* pestañas = Ceñida(Fila({}), 45);
-    for (int página = 0; página < Menú->count(); ++página) {
+    for (int página = 0; página < std::ssize(Menú); ++página) {
         auto* pestaña = Rótulo(Elemento("Opción", página), Ranura(kPrimeraPestaña + página));
         pestaña->ConColor(color::kBlanco)->ConLetra(Negrita(9))->Centrada()->Perfilada();
         pestaña->setFixedHeight(Medida(360));
@@ -92,11 +95,14 @@ QWidget* Logi::Pestañas()
 
 void Logi::Opción_Click(int página)
 {
-    // Otherwise the focus would pass to the new page's first box, and a stray key would edit the notes.
+    // Otherwise the focus would pass from the page that is hidden to some box of the new one.
     setFocus();
-    Menú->setCurrentIndex(página);
-    for (int i = 0; Etiqueta * pestaña : Opción)
-        pestaña->ConFondo(i++ == página ? color::kNegro : color::kGris);
+    for (int i = 0; i < std::ssize(Menú); ++i) {
+        Opción[i]->ConFondo(i == página ? color::kNegro : color::kGris);
+        if (i != página)
+            Menú[i]->hide();
+    }
+    Menú[página]->show();
 }
 
 QString Logi::Proxy() const

@@ -10,7 +10,6 @@ class PáginaCargar;
 class PáginaDeLogi;
 class PáginaJugadores;
 class QComboBox;
-class QStackedWidget;
 
 /// The my-team window: a frame of tabs and the snapshot list round the pages that show the chosen snapshot.
 class Logi : public Ventana {
@@ -49,7 +48,7 @@ private:
     PáginaJugadores* jugadores_;
     std::vector<PáginaDeLogi*> páginas_;
     std::vector<Etiqueta*> Opción;
-    QStackedWidget* Menú;
+    std::vector<QWidget*> Menú;
     QComboBox* File1;
     Etiqueta* P289;
 };

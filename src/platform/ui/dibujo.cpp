@@ -4,46 +4,31 @@
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QSvgRenderer>
 
-namespace {
+#include <map>
 
-QString Ruta(const QString& arte)
+void PintarArte(QPainter& pintor, const QString& nombre, const QRect& lugar, Qt::AspectRatioMode proporción)
 {
-    return ":/art/" + arte + ".svg";
+    // Drawing the shapes anew is quicker than filling a pixmap of a window's size, and sharp at any scale.
+    static std::map<QString, QSvgRenderer*> leídos;
+    QSvgRenderer*& arte = leídos[nombre];
+    if (!arte)
+        arte = new QSvgRenderer(":/art/" + nombre + ".svg", qGuiApp);
+    QRectF destino({}, arte->viewBoxF().size().scaled(lugar.size(), proporción));
+    destino.moveCenter(QRectF(lugar).center());
+    arte->render(&pintor, destino);
 }
-
-QPixmap Renderizar(const QString& nombre, QSize tamaño, Qt::AspectRatioMode proporción)
-{
-    const qreal densidad = qGuiApp->devicePixelRatio();
-    const QString clave = QString("%1 %2 %3 %4 %5")
-                              .arg(nombre)
-                              .arg(tamaño.width())
-                              .arg(tamaño.height())
-                              .arg(proporción)
-                              .arg(densidad);
-    QPixmap imagen;
-    if (tamaño.isEmpty() || QPixmapCache::find(clave, &imagen))
-        return imagen;
-
-    imagen = QPixmap(tamaño * densidad);
-    imagen.fill(Qt::transparent);
-    QSvgRenderer arte(Ruta(nombre));
-    arte.setAspectRatioMode(proporción);
-    QPainter pintor(&imagen);
-    arte.render(&pintor);
-    pintor.end();
-    imagen.setDevicePixelRatio(densidad);
-    QPixmapCache::insert(clave, imagen);
-    return imagen;
-}
-
-} // namespace
 
 QPixmap Arte(const QString& nombre, QSize tamaño)
 {
-    return Renderizar(nombre, tamaño, Qt::IgnoreAspectRatio);
+    QPixmap imagen(tamaño * qGuiApp->devicePixelRatio());
+    imagen.setDevicePixelRatio(qGuiApp->devicePixelRatio());
+    imagen.fill(Qt::transparent);
+    QPainter pintor(&imagen);
+    PintarArte(pintor, nombre, {{}, tamaño});
+    pintor.end();
+    return imagen;
 }
 
 void PintarPlaca(QPainter& pintor, const QRect& lugar, const QColor& fondo, const QColor& borde)
@@ -69,5 +54,5 @@ void Dibujo::paintEvent(QPaintEvent*)
     if (ajuste_ == Ajuste::Reflejado)
         pintor.setTransform(QTransform(-1, 0, 0, 1, width(), 0));
     const auto proporción = ajuste_ == Ajuste::Centrado ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio;
-    pintor.drawPixmap(0, 0, Renderizar(arte_, size(), proporción));
+    PintarArte(pintor, arte_, rect(), proporción);
 }

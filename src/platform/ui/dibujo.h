@@ -4,7 +4,11 @@
 
 #include <QWidget>
 
-/// The picture of that name ("logo"), stretched to that size and sharp on the screen.
+/// Draws the picture of that name ("logo"): stretched over the place, or centred in it.
+void PintarArte(QPainter& pintor, const QString& nombre, const QRect& lugar,
+                Qt::AspectRatioMode proporción = Qt::IgnoreAspectRatio);
+
+/// The picture as a pixmap of that size, for an icon.
 QPixmap Arte(const QString& nombre, QSize tamaño);
 
 /// A rounded plate. An invalid `borde` draws none.

@@ -40,6 +40,8 @@ int Medida(int twips)
 QFont Letra(double puntos)
 {
     QFont letra("Liberation Sans");
+    // Latin text needs no shaping, and loading the tables for it in every size slows the start down.
+    letra.setStyleStrategy(QFont::PreferNoShaping);
     // Rounded down, so that a text that fits at one scale fits at all.
     letra.setPixelSize(std::max(1, static_cast<int>(MenorDeLasDos(puntos * kTwipsPorPunto))));
     return letra;

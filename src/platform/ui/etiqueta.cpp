@@ -5,7 +5,7 @@
 #include "platform/ui/escala.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QStaticText>
 
 namespace {
 
@@ -17,13 +17,14 @@ bool EsClaro(const QColor& color)
 void PintarPerfilado(QPainter& pintor, const QRect& lugar, int alineación, const QString& texto)
 {
     const QColor tinta = pintor.pen().color();
-    const QRect ocupado = pintor.boundingRect(lugar, alineación, texto);
-    QPainterPath letras;
-    letras.addText(ocupado.left(), ocupado.top() + pintor.fontMetrics().ascent(), pintor.font(), texto);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    const qreal grosor = std::max(2.0, pintor.font().pixelSize() / 6.0);
-    pintor.strokePath(letras, QPen(tinta.darker(260), grosor, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    pintor.fillPath(letras, tinta);
+    const QPoint esquina = pintor.boundingRect(lugar, alineación, texto).topLeft();
+    QStaticText letras(texto);
+    letras.setTextFormat(Qt::PlainText);
+    pintor.setPen(tinta.darker(260));
+    for (const QPoint lado : {QPoint(-1, -1), {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
+        pintor.drawStaticText(esquina + lado, letras);
+    pintor.setPen(tinta);
+    pintor.drawStaticText(esquina, letras);
 }
 
 } // namespace

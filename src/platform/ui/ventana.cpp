@@ -44,7 +44,9 @@ void Ventana::PasarAlFrente()
 
 void Ventana::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawPixmap(0, 0, Arte("fondo", size()));
+    QPainter pintor(this);
+    pintor.fillRect(rect(), color::kPapel);
+    PintarArte(pintor, "fondo", rect());
 }
 
 QLayout* Encabezado(Leyenda título, const QColor& color, QLayout* cuerpo, QLayout* mandos)
