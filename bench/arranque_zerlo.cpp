@@ -1,6 +1,7 @@
 #include "app/aplicacion.h"
 #include "bench/primerpintado.h"
 
+#include <QApplication>
 #include <QScreen>
 
 int main(int argc, char** argv)

@@ -2,6 +2,8 @@
 
 #include "standin/servicios.h"
 
+#include <QUrl>
+
 #include <httplib.h>
 
 #include <condition_variable>

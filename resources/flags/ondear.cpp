@@ -20,19 +20,19 @@
 
 namespace {
 
-constexpr int Ancho = 68;
-constexpr int Alto = 50;
-constexpr int Fotogramas = 8;
-constexpr int CentésimasPorFotograma = 10;
+constexpr int kAncho = 68;
+constexpr int kAlto = 50;
+constexpr int kFotogramas = 8;
+constexpr int kCentésimasPorFotograma = 10;
 
-constexpr int Muestras = 4;  // per pixel and axis
-constexpr double Margen = 3; // pixels above and below the cloth, for it to swing in
-constexpr double AltoTela = Alto - 2 * Margen;
+constexpr int kMuestras = 4;  // per pixel and axis
+constexpr double kMargen = 3; // pixels above and below the cloth, for it to swing in
+constexpr double kAltoTela = kAlto - 2 * kMargen;
 
-constexpr int Colores = 256;
-constexpr GifPixelType Transparente = Colores - 1;
+constexpr int kColores = 256;
+constexpr GifPixelType kTransparente = kColores - 1;
 
-/// The flag lying flat, `Muestras` times as large as the cloth; null if it cannot be read.
+/// The flag lying flat, `kMuestras` times as large as the cloth; null if it cannot be read.
 QImage DibujarTela(const QString& ruta)
 {
     QSvgRenderer svg(ruta);
@@ -47,7 +47,7 @@ QImage DibujarTela(const QString& ruta)
     vista.moveCenter(centro);
     svg.setViewBox(vista);
 
-    QImage tela(Ancho * Muestras, qRound(AltoTela * Muestras), QImage::Format_RGB32);
+    QImage tela(kAncho * kMuestras, qRound(kAltoTela * kMuestras), QImage::Format_RGB32);
     tela.fill(Qt::white);
     QPainter pintor(&tela);
     svg.render(&pintor);
@@ -65,21 +65,21 @@ struct Pliegue {
 /// One slanted wave runs from the hoist to the fly and grows on its way. `fase` goes from 0 to 1.
 Pliegue Plegar(double x, double y, double fase)
 {
-    const double u = x / Ancho;
-    const double ángulo = 2 * std::numbers::pi * (1.3 * u + 0.16 * y / Alto - fase);
+    const double u = x / kAncho;
+    const double ángulo = 2 * std::numbers::pi * (1.3 * u + 0.16 * y / kAlto - fase);
     const double seno = std::sin(ángulo);
     const double coseno = std::cos(ángulo);
     const double fuerza = 0.3 + 0.7 * u;
     return {.u = u * (1.014 + 0.014 * coseno),
-            .v = (y - Margen - 0.9 * Margen * fuerza * seno) / AltoTela,
+            .v = (y - kMargen - 0.9 * kMargen * fuerza * seno) / kAltoTela,
             .luz = (0.5 + 0.5 * u) * coseno};
 }
 
 /// A darker hem keeps white flags visible on a light window.
 bool EsDobladillo(const Pliegue& pliegue)
 {
-    return std::min(pliegue.u, 1 - pliegue.u) * Ancho < 1 ||
-           std::min(pliegue.v, 1 - pliegue.v) * AltoTela < 1;
+    return std::min(pliegue.u, 1 - pliegue.u) * kAncho < 1 ||
+           std::min(pliegue.v, 1 - pliegue.v) * kAltoTela < 1;
 }
 
 /// The mean of a pixel's samples. GIF has no partial transparency, so the majority decides on that.
@@ -87,9 +87,10 @@ QRgb PintarPíxel(const QImage& tela, int x, int y, double fase)
 {
     std::array<double, 3> suma{};
     int dentro = 0;
-    for (int muestra = 0; muestra < Muestras * Muestras; ++muestra) {
-        const Pliegue pliegue = Plegar(x + (muestra % Muestras + 0.5) / Muestras,
-                                       y + (muestra / Muestras + 0.5) / Muestras, fase);
+    for (int muestra = 0; muestra < kMuestras * kMuestras; ++muestra) {
+        const int columna = muestra % kMuestras;
+        const int fila = muestra / kMuestras;
+        const Pliegue pliegue = Plegar(x + (columna + 0.5) / kMuestras, y + (fila + 0.5) / kMuestras, fase);
         if (pliegue.u >= 1 || pliegue.v < 0 || pliegue.v >= 1)
             continue;
         const QRgb color = tela.pixel(int(pliegue.u * tela.width()), int(pliegue.v * tela.height()));
@@ -101,7 +102,7 @@ QRgb PintarPíxel(const QImage& tela, int x, int y, double fase)
             suma[i] += std::lerp(canales[i], 255, brillo) * sombra;
         ++dentro;
     }
-    if (2 * dentro < Muestras * Muestras)
+    if (2 * dentro < kMuestras * kMuestras)
         return qRgba(0, 0, 0, 0);
     return qRgb(qRound(suma[0] / dentro), qRound(suma[1] / dentro), qRound(suma[2] / dentro));
 }
@@ -110,10 +111,10 @@ QRgb PintarPíxel(const QImage& tela, int x, int y, double fase)
 std::vector<QRgb> Ondear(const QImage& tela)
 {
     std::vector<QRgb> píxeles;
-    for (int fotograma = 0; fotograma < Fotogramas; ++fotograma) {
-        for (int y = 0; y < Alto; ++y) {
-            for (int x = 0; x < Ancho; ++x)
-                píxeles.push_back(PintarPíxel(tela, x, y, double(fotograma) / Fotogramas));
+    for (int fotograma = 0; fotograma < kFotogramas; ++fotograma) {
+        for (int y = 0; y < kAlto; ++y) {
+            for (int x = 0; x < kAncho; ++x)
+                píxeles.push_back(PintarPíxel(tela, x, y, double(fotograma) / kFotogramas));
         }
     }
     return píxeles;
@@ -152,7 +153,7 @@ Grupo Agrupar(std::span<Punto> puntos)
 }
 
 struct Animación {
-    std::array<GifColorType, Colores> paleta{};
+    std::array<GifColorType, kColores> paleta{};
     std::vector<GifPixelType> píxeles; // frame after frame
 };
 
@@ -167,18 +168,20 @@ Animación ReducirColores(const std::vector<QRgb>& píxeles)
     }
 
     std::vector grupos{Agrupar(puntos)};
-    while (grupos.size() < Transparente) {
+    while (grupos.size() < kTransparente) {
         Grupo& peor = *std::ranges::max_element(grupos, {}, &Grupo::error);
         if (peor.error == 0)
             break;
-        const std::span claros = std::ranges::partition(peor.puntos, [&peor](const Punto& punto) {
-            return punto.color[peor.canalMásAncho] < peor.media[peor.canalMásAncho];
-        });
+        const auto corte =
+            std::partition(peor.puntos.begin(), peor.puntos.end(), [&peor](const Punto& punto) {
+                return punto.color[peor.canalMásAncho] < peor.media[peor.canalMásAncho];
+            });
+        const std::span claros(corte, peor.puntos.end());
         peor = Agrupar(peor.puntos.first(peor.puntos.size() - claros.size()));
         grupos.push_back(Agrupar(claros));
     }
 
-    Animación animación{.píxeles = std::vector(píxeles.size(), Transparente)};
+    Animación animación{.píxeles = std::vector(píxeles.size(), kTransparente)};
     for (size_t i = 0; i < grupos.size(); ++i) {
         const auto canal = [&](size_t n) { return GifByteType(qRound(grupos[i].media[n])); };
         animación.paleta[i] = {canal(0), canal(1), canal(2)};
@@ -204,13 +207,13 @@ bool EscribirFotograma(GifFileType* gif, GifPixelType* píxeles)
     // Each frame is cleared before the next, or the swinging edges would leave a trail.
     const GraphicsControlBlock control{.DisposalMode = DISPOSE_BACKGROUND,
                                        .UserInputFlag = false,
-                                       .DelayTime = CentésimasPorFotograma,
-                                       .TransparentColor = Transparente};
+                                       .DelayTime = kCentésimasPorFotograma,
+                                       .TransparentColor = kTransparente};
     std::array<GifByteType, 4> extensión{};
     EGifGCBToExtension(&control, extensión.data());
     return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, extensión.size(), extensión.data()) &&
-           EGifPutImageDesc(gif, 0, 0, Ancho, Alto, false, nullptr) &&
-           EGifPutLine(gif, píxeles, Ancho * Alto);
+           EGifPutImageDesc(gif, 0, 0, kAncho, kAlto, false, nullptr) &&
+           EGifPutLine(gif, píxeles, kAncho * kAlto);
 }
 
 bool EscribirGif(const char* ruta, Animación animación)
@@ -220,11 +223,11 @@ bool EscribirGif(const char* ruta, Animación animación)
         return false;
 
     const ColorMapObject paleta{
-        .ColorCount = Colores, .BitsPerPixel = 8, .SortFlag = false, .Colors = animación.paleta.data()};
+        .ColorCount = kColores, .BitsPerPixel = 8, .SortFlag = false, .Colors = animación.paleta.data()};
     EGifSetGifVersion(gif, true);
-    bool bien = EGifPutScreenDesc(gif, Ancho, Alto, 8, Transparente, &paleta) && EscribirBucle(gif);
-    for (int i = 0; bien && i < Fotogramas; ++i)
-        bien = EscribirFotograma(gif, &animación.píxeles[i * Ancho * Alto]);
+    bool bien = EGifPutScreenDesc(gif, kAncho, kAlto, 8, kTransparente, &paleta) && EscribirBucle(gif);
+    for (int i = 0; bien && i < kFotogramas; ++i)
+        bien = EscribirFotograma(gif, &animación.píxeles[i * kAncho * kAlto]);
     return EGifCloseFile(gif, nullptr) && bien;
 }
 

@@ -15,7 +15,7 @@ constexpr QColor kGrisSobreMarino{176, 176, 176};
 /// A navy bar of links with a close button, in the largest letter that lets them all fit.
 class Barra : public QWidget {
 public:
-    Barra(const QString& nombre, QFont letra, int hueco) : letra_(std::move(letra)), hueco_(Medida(hueco))
+    Barra(const QString& nombre, const QFont& letra, int hueco) : letra_(letra), hueco_(Medida(hueco))
     {
         setObjectName(nombre);
         setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);

@@ -5,6 +5,8 @@
 #include "shared/numeros.h"
 #include "shared/paises.h"
 
+#include <QPainter>
+
 namespace {
 
 const QString kClave = "Idioma";

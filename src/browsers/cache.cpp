@@ -2,6 +2,7 @@
 
 #include "browsers/respuesta.h"
 #include "platform/archivos.h"
+#include "platform/codigos.h"
 #include "shared/etiquetas.h"
 
 namespace {
@@ -55,7 +56,10 @@ bool Caché::EsVálida(const QString& respuesta) const
 std::optional<QString> Caché::Leer(int lugar) const
 {
     const QString& ruta = entradas_[lugar].ruta;
-    if (QString respuesta = LeerArchivo(ruta); EsVálida(respuesta))
+    const auto bytes = LeerBytes(ruta);
+    if (!bytes)
+        return std::nullopt;
+    if (QString respuesta = DeAnsi(*bytes); EsVálida(respuesta))
         return respuesta;
     BorrarArchivo(ruta);
     return std::nullopt;

@@ -26,7 +26,7 @@ public:
     /// Whether the text is an answer worth keeping, rather than an error page or nothing.
     bool EsVálida(const QString& respuesta) const;
 
-    /// The entry's answer. A file that holds none is deleted.
+    /// The entry's answer. A file that holds none is deleted; one that cannot be read stays.
     std::optional<QString> Leer(int lugar) const;
 
     /// Keeps the answer, and lists the id when it is new. False when it could not be saved.

@@ -4,6 +4,8 @@
 #include "shared/programa.h"
 #include "shared/servicios.h"
 
+#include <QDate>
+
 namespace {
 
 /// "dd/mm/yy". An error page of the server is not, and must not announce anything.

@@ -136,10 +136,10 @@ TEST_F(Killed, TwoHundredTimesWhileSavingEveryFileIsWhole)
         ASSERT_EQ(pipe(guardando), 0);
         const pid_t hijo = fork();
         ASSERT_GE(hijo, 0);
-        for (int vuelta = 0; hijo == 0; ++vuelta) {
-            guardar(vuelta % 2);
-            if (vuelta == 0)
-                close(guardando[1]);
+        if (hijo == 0) {
+            close(guardando[1]);
+            for (int semana = 0;; semana = 1 - semana)
+                guardar(semana);
         }
         close(guardando[1]);
         char nada = 0;

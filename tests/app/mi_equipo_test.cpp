@@ -1,6 +1,9 @@
 #include "tests/app/programa.h"
 
 #include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QUrl>
 
 using MyTeamInTheProgram = PruebaDelPrograma;
 

@@ -2,6 +2,8 @@
 
 #include "tests/soporte/ventanas.h"
 
+#include <QComboBox>
+
 /// A fixture for one calculator at a time, which it drives by the names of its controls.
 class PruebaDeCalculadora : public PruebaDeVentana {
 protected:

@@ -2,6 +2,8 @@
 #include "tools/calculators/estadio.h"
 #include "tools/calculators/ui/estadio.h"
 
+#include <QTest>
+
 using testing::HasSubstr;
 
 class StadiumPlanner : public PruebaDeCalculadora {

@@ -6,6 +6,8 @@
 #include "tools/calculators/ui/porteros.h"
 #include "tools/calculators/ui/valos.h"
 
+#include <QTest>
+
 using RatingBand = Prueba;
 using CounterAttack = PruebaCon<Contraataque>;
 using Keeper = PruebaCon<Porteros>;

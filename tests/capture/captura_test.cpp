@@ -1,5 +1,6 @@
 #include "tests/capture/herramientas.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTest>

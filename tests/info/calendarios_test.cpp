@@ -4,6 +4,8 @@
 #include "platform/reloj.h"
 #include "tests/soporte/ventanas.h"
 
+#include <QApplication>
+
 class SeasonCalendar : public PruebaDeVentana {
 protected:
     void AbrirEl(QDate hoy)

@@ -4,6 +4,8 @@
 #include "standin/servidor.h"
 #include "tests/soporte/ventanas.h"
 
+#include <QUrl>
+
 class StartPage : public PruebaDeVentana {
 protected:
     StartPage()

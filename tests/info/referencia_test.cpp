@@ -2,6 +2,7 @@
 #include "info/ui/equivalencias.h"
 #include "tests/soporte/ventanas.h"
 
+#include <QApplication>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTextEdit>

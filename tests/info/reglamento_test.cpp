@@ -5,7 +5,9 @@
 #include "platform/codigos.h"
 #include "tests/soporte/ventanas.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 

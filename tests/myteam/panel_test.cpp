@@ -1,6 +1,7 @@
 #include "myteam/ui/grafica.h"
 #include "tests/myteam/mi_equipo.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QMovie>
 

@@ -1,6 +1,7 @@
 #include "shared/ajustes.h"
 #include "tests/myteam/mi_equipo.h"
 
+#include <QApplication>
 #include <QWheelEvent>
 
 using PlayerTable = PruebaDeMiEquipo;

@@ -2,6 +2,7 @@
 #include "platform/ui/cajadenotas.h"
 #include "tests/soporte/ventanas.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QToolTip>
 

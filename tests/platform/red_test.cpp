@@ -6,6 +6,7 @@
 #include "tests/soporte/prueba.h"
 
 #include <QDir>
+#include <QUrl>
 
 using namespace std::chrono_literals;
 using sustituto::Avería;

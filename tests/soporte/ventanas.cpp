@@ -1,6 +1,7 @@
 #include "tests/soporte/ventanas.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>

@@ -5,6 +5,8 @@
 #include "platform/reloj.h"
 #include "platform/ui/formularios.h"
 
+#include <QComboBox>
+
 namespace {
 
 constexpr int kSemanasDelMes = 6;

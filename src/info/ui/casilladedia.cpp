@@ -2,6 +2,9 @@
 
 #include "platform/ui/formularios.h"
 
+#include <QApplication>
+#include <QPainter>
+
 namespace {
 
 constexpr double kMayorCuerpo = 9;

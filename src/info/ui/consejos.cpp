@@ -4,6 +4,8 @@
 #include "platform/ui/formularios.h"
 #include "shared/textos.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr int kConsejos = 642;

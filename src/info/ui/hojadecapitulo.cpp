@@ -3,6 +3,8 @@
 #include "info/ui/tabulacion.h"
 #include "platform/ui/formularios.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr double kCuerpoDeLectura = 11;

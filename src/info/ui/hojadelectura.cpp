@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 HojaDeLectura::HojaDeLectura(const QString& nombre, int columna) : columna_(columna)

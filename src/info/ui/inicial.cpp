@@ -8,6 +8,8 @@
 #include "shared/servicios.h"
 #include "shared/textos.h"
 
+#include <QUrl>
+
 namespace {
 
 constexpr int kNoSePudoAbrir = 218;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QList>
 #include <QTextOption>
 
 /// How to set a table whose cells are parted by tabs, so that its columns line up.

@@ -5,6 +5,8 @@
 #include "shared/numeros.h"
 #include "shared/paises.h"
 
+#include <QPainter>
+
 BanderaAnimada::BanderaAnimada()
 {
     setObjectName("AnimatedGIF(0)");

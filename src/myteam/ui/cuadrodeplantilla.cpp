@@ -3,6 +3,7 @@
 #include "platform/ui/formularios.h"
 
 #include <QHeaderView>
+#include <QPainter>
 
 namespace {
 

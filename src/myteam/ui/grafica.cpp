@@ -7,6 +7,7 @@
 #include "shared/textos.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace {
 

@@ -19,7 +19,7 @@ PanelDeJugador::PanelDeJugador(QSize rincón)
 
     auto* opciones = Ceñida(Columna({}));
     opciones->setContentsMargins(Medida(105), Medida(45), Medida(45), Medida(45));
-    for (const Panel panel : {kNotas, kEstado, kPosiciones, kPrecio}) {
+    for (const Panel panel : {kNotas, kEstado, kValores, kPrecio}) {
         Cuadro[panel] =
             ConLeyenda(Nuevo<QRadioButton>(Elemento("Cuadro", panel)), Ranura(kPrimerPanel + panel));
         connect(Cuadro[panel], &QRadioButton::clicked, [this, panel] { Cuadro_Click(panel); });
@@ -77,7 +77,7 @@ void PanelDeJugador::Cuadro_Click(Panel panel)
 {
     Cuadro[panel]->setChecked(true);
     Frame8->setCurrentIndex(panel);
-    if (panel == kEstado || panel == kPosiciones) {
+    if (panel == kEstado || panel == kValores) {
         (panel == kEstado ? Gráfica1 : Gráfica2)
             ->Trazar(jugador_ ? LeerHistoria(archivos_, (*jugador_)[Celda::Id])
                               : std::vector<HitoDeJugador>());

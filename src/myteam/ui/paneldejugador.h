@@ -21,7 +21,7 @@ public:
     void Vaciar();
 
 private:
-    enum Panel { kNotas, kEstado, kPosiciones, kPrecio, kPaneles };
+    enum Panel { kNotas, kEstado, kValores, kPrecio, kPaneles };
 
     QWidget* VerPrecios();
     void Cuadro_Click(Panel panel);

@@ -5,6 +5,7 @@
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 
 namespace {

@@ -4,6 +4,8 @@
 #include "platform/ui/dibujo.h"
 #include "platform/ui/disposicion.h"
 
+#include <QPainter>
+
 Ventana::Ventana(Escritorio& escritorio, const QString& nombre, const QColor& color, QSize twips)
     : escritorio_(escritorio), color_(color)
 {

@@ -5,6 +5,8 @@
 #include "tools/calculators/contraataque.h"
 #include "tools/calculators/ui/paneles.h"
 
+#include <QComboBox>
+
 namespace {
 
 constexpr int kJugador = 105;

@@ -7,6 +7,8 @@
 #include "tools/calculators/entreno.h"
 #include "tools/calculators/ui/paneles.h"
 
+#include <QComboBox>
+
 namespace {
 
 constexpr int kTítulo = 715;

@@ -7,6 +7,8 @@
 #include "tools/calculators/porteros.h"
 #include "tools/calculators/ui/paneles.h"
 
+#include <QComboBox>
+
 namespace {
 
 constexpr int kTítulo = 188;

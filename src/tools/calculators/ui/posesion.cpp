@@ -5,6 +5,8 @@
 #include "tools/calculators/posesion.h"
 #include "tools/calculators/ui/paneles.h"
 
+#include <QComboBox>
+
 namespace {
 
 constexpr int kTítulo = 618;

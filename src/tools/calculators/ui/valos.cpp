@@ -5,6 +5,8 @@
 #include "tools/calculators/ui/paneles.h"
 #include "tools/calculators/valos.h"
 
+#include <QComboBox>
+
 namespace {
 
 constexpr int kTítulo = 695;
