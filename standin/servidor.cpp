@@ -148,10 +148,4 @@ void Servidor::Soltar()
     interior_->aviso.notify_all();
 }
 
-void Servidor::Restaurar()
-{
-    const std::lock_guard guarda(interior_->cerrojo);
-    interior_->sustituciones.clear();
-}
-
 } // namespace sustituto

@@ -51,9 +51,6 @@ public:
     /// Sends the held answers. The substitutions made so far stay, but hold nothing back any more.
     void Soltar();
 
-    /// Drops the substitutions.
-    void Restaurar();
-
 private:
     struct Interior;
     std::unique_ptr<Interior> interior_;
