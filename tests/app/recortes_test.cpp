@@ -24,6 +24,11 @@ protected:
         Revisar(control);
     }
 
+    static void EsperarElPrecio(const QWidget& raíz)
+    {
+        EXPECT_TRUE(Esperar([&] { return !TextoDe(raíz, "Precio").isEmpty(); }));
+    }
+
     void RevisarMiEquipo()
     {
         Descargar();
@@ -38,8 +43,11 @@ protected:
             {6, ComoLateral}, {2, Experiencia},  {9, BalónParado},    {9, Nombre}};
         for (const auto& [fila, celda] : elegidos)
             PulsarCelda(fila, celda);
-        for (const int panel : {1, 2, 3})
-            PulsarYRevisar(Elemento("Cuadro", panel));
+        PulsarYRevisar("Cuadro(1)");
+        PulsarYRevisar("Cuadro(2)");
+        Pulsar(Ventanas(), "Cuadro(3)");
+        EsperarElPrecio(Hijo(Ventanas(), "VerPrecios"));
+        Revisar("VerPrecios");
         PulsarYRevisar("Alineación");
     }
 
@@ -81,6 +89,8 @@ protected:
                 Pulsar(utilidad, control);
             for (const auto& [control, texto] : teclear)
                 Teclear(utilidad, control, texto);
+            if (pulsar.contains("Evaluar"))
+                EsperarElPrecio(utilidad);
             Revisar(entrada);
         }
     }

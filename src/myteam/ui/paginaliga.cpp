@@ -27,8 +27,10 @@ PáginaLiga::PáginaLiga() : PáginaDeLogi(2)
     // A download brings neither season nor matchday, so their fields stay hidden.
     for (int fila = 0; const char* rótulo : {"P407", "P408"}) {
         auto* campo = Campo(matriz::kBasics, ++fila);
-        AñadirFila(rachas, {Rótulo(rótulo, ":")->ConColor(color::kTintaSuave), campo});
+        auto* sinDato = Rótulo(rótulo, ":")->ConColor(color::kTintaSuave);
+        AñadirFila(rachas, {sinDato, campo});
         campo->hide();
+        sinDato->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
 
     auto* tabla = Columna({serie, cifras});

@@ -20,9 +20,10 @@ void PintarPerfilado(QPainter& pintor, const QRect& lugar, int alineación, cons
     const QPoint esquina = pintor.boundingRect(lugar, alineación, texto).topLeft();
     QStaticText letras(texto);
     letras.setTextFormat(Qt::PlainText);
-    pintor.setPen(tinta.darker(260));
+    const int grosor = std::max(1, pintor.font().pixelSize() / 10);
+    pintor.setPen(tinta.darker(300));
     for (const QPoint lado : {QPoint(-1, -1), {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}})
-        pintor.drawStaticText(esquina + lado, letras);
+        pintor.drawStaticText(esquina + lado * grosor, letras);
     pintor.setPen(tinta);
     pintor.drawStaticText(esquina, letras);
 }
