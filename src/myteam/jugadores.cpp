@@ -39,10 +39,15 @@ constexpr Origen kImportes[] = {{Celda::Salario, "sal"}, {Celda::Tsi, "mkt"}};
 constexpr Origen kDelEntrenador[] = {{Celda::TipoDeEntrenador, "TrainerType"},
                                      {Celda::NivelDeEntrenador, "TrainerSkill"}};
 
+/// In euros the stored text is kept as it stands; another currency converts the number it begins with.
 QString EnLaMoneda(const QString& importe)
 {
     const auto euros = LeerNúmeroInicial(importe);
-    return euros ? QString::number(MonedaPorIdioma(RedondearAlPar(*euros))) : importe;
+    if (!euros || EnEuros())
+        return importe;
+    const double convertido = MonedaConFracción(*euros);
+    return convertido == std::trunc(convertido) ? QString::number(static_cast<qint64>(convertido))
+                                                : ConPunto(convertido);
 }
 
 double Sumar(const TablaJugadores& tabla, const std::function<double(const FilaJugador&)>& valor)
@@ -157,7 +162,7 @@ const FilaJugador* BuscarJugador(const TablaJugadores& tabla, const QString& id)
 TotalesDePlantilla Totalizar(const TablaJugadores& tabla)
 {
     if (tabla.empty())
-        return {Texto(kJugadores) + ':', {}, {}, {}, {}};
+        return {Texto(kJugadores) + ':', {}, "0", "0", "0"};
 
     const auto total = [&](Celda celda) {
         return Sumar(tabla, [celda](const FilaJugador& fila) { return fila.Número(celda); });

@@ -21,10 +21,15 @@ bool EsMenor(const FilaJugador& una, const FilaJugador& otra, Celda columna)
 
 std::optional<OrdenDeColumna> OrdenGuardado()
 {
-    const int valor = EnteroInicial(LeerAjuste(kClave));
-    if (valor < 1 || valor > 2 * kColumnas)
+    // The ranges hold for the number as stored; only then is it rounded to a column.
+    const double valor = NúmeroInicial(LeerAjuste(kClave));
+    const bool ascendente = valor >= kColumnas + 1 && valor <= 2 * kColumnas;
+    if (!ascendente && !(valor > 0 && valor <= kColumnas))
         return std::nullopt;
-    return OrdenDeColumna{static_cast<Celda>((valor - 1) % kColumnas + 1), valor > kColumnas};
+    const qint64 columna = RedondearAlPar(ascendente ? valor - kColumnas : valor);
+    if (columna < 1)
+        return std::nullopt;
+    return OrdenDeColumna{static_cast<Celda>(columna), ascendente};
 }
 
 void GuardarOrden(OrdenDeColumna orden)

@@ -3,6 +3,11 @@
 #include "shared/numeros.h"
 #include "shared/textos.h"
 
+bool EnEuros()
+{
+    return IdiomaActual != Idioma::Português && IdiomaActual != Idioma::English;
+}
+
 qint64 MonedaPorIdioma(qint64 euros)
 {
     switch (IdiomaActual) {

@@ -2,6 +2,9 @@
 
 #include <QtGlobal>
 
+/// Whether the current language counts in euros, so that amounts stay as they are.
+bool EnEuros();
+
 /// An amount in euros, in the currency of the current language: reais in Português, pounds in English.
 qint64 MonedaPorIdioma(qint64 euros);
 

@@ -1,3 +1,5 @@
+#include "myteam/orden.h"
+#include "platform/codigos.h"
 #include "shared/ajustes.h"
 #include "tests/myteam/mi_equipo.h"
 
@@ -41,6 +43,30 @@ TEST_F(PlayerTable, TotalsTheSquad)
     EXPECT_EQ(EnTabla(2, Celda::Edad), "30");
     EXPECT_EQ(EnTabla(2, Celda::Salario), "¿?");
     EXPECT_EQ(EnTabla(2, Celda::MejorPosición), "Portero 5/5=100%") << "no coach without the key";
+
+    PlantarHrf(2, {});
+    Cargar(1);
+    EXPECT_EQ(TextoDe(*logi, "Menú7"), "Jugadores:");
+    for (const char* total : {"Salarios", "Valores", "Estrellas"})
+        EXPECT_EQ(TextoDe(*logi, total), "0") << total;
+}
+
+TEST_F(PlayerTable, KeepsStoredMoneyInEurosAndConvertsItExactlyElsewhere)
+{
+    const struct {
+        Idioma idioma;
+        const char *salario, *esperado;
+    } casos[] = {
+        {Idioma::Español, "01234.5", "01234.5"}, {Idioma::Galego, "¿?", "¿?"},
+        {Idioma::English, "1234.5", "823"},      {Idioma::English, "-7", "-4"},
+        {Idioma::Português, "1234.5", "2469"},   {Idioma::Português, "9000000000001", "18000000000002"}};
+    for (const auto& [idioma, salario, esperado] : casos) {
+        IdiomaActual = idioma;
+        const QString sección = SecciónDeJugador(1, QString("sal=") + salario + " mkt=" + salario);
+        const FilaJugador fila = LeerJugadores(Hrf(AAnsi(sección))).at(0);
+        EXPECT_EQ(fila[Celda::Salario], esperado) << salario;
+        EXPECT_EQ(fila[Celda::Tsi], esperado) << salario;
+    }
 }
 
 TEST_F(PlayerTable, CellsExplainThemselves)
@@ -140,6 +166,24 @@ TEST_F(PlayerTable, SortsStablyAndRemembersTheColumn)
     EXPECT_EQ(TintaDe(*logi, "Ascendente(1)"), color::kBlanco);
     EXPECT_EQ(TintaDe(*logi, "Ascendente(2)"), color::kAzul);
     EXPECT_EQ(TintaDe(*logi, "Descendente(18)"), color::kRojo);
+}
+
+TEST_F(PlayerTable, TheStoredOrderMustNameAColumnBeforeItIsRounded)
+{
+    const std::pair<const char*, std::optional<OrdenDeColumna>> casos[] = {
+        {"45", OrdenDeColumna{Celda::ComoExtremo, true}},
+        {"30", OrdenDeColumna{Celda::Estrellas, false}},
+        {"1.4", OrdenDeColumna{Celda::Nombre, false}},
+        {"0", std::nullopt},
+        {"0.4", std::nullopt},
+        {"30.4", std::nullopt},
+        {"60.6", std::nullopt},
+        {"61", std::nullopt},
+        {"x", std::nullopt}};
+    for (const auto& [guardado, esperado] : casos) {
+        GuardarAjuste("ColumnaOrdenada", guardado);
+        EXPECT_EQ(OrdenGuardado(), esperado) << guardado;
+    }
 }
 
 TEST_F(PlayerTable, ScrollsToTheFiftiethPlayerAndReturnsWhenTheBarHides)
