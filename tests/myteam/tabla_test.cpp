@@ -16,6 +16,8 @@ TEST_F(PlayerTable, RatesEachPositionAndStatesTheBestAgainstItsMaximum)
         {"", "5 5 5.3 5.9 5.6 5.3 Medio 5.9/5.9=100%"},
         {"for=7 uth=9 spe=3 mal=12 fra=6 ytt=4 bac=3 mlv=1 rut=6",
          "1.6 3.7 4 5.4 5.2 10.5 Delantero 10.5/11.1=95%"},
+        {"uth=9 spe=10 mal=3 fra=8 ytt=5 fas=4 bac=9 mlv=1 rut=3",
+         "1.3 8.1 9.3 9.7 8.3 4.9 Medio 9.7/9.4=103.6%"},
         {"uth=5", "5 5 5 5 5 5 Portero 5/5=100%"},
         {"uth=0 spe=x mal=0 fra=0 ytt=0 bac=0 mlv=0", "0 0 0 0 0 0 Portero 0/0=0%"},
         {"TrainerType=¿?", "5 5 5.3 5.9 5.6 5.3 <ENTRENADOR>"},
