@@ -74,12 +74,16 @@ QLayout* Idiomas::Botones()
         auto* botón = Destacado(Nuevo<QPushButton>(Elemento("Botón_Idioma", número)), color::kNegro);
         botón->setAccessibleName(leyenda);
         botón->setEnabled(número <= kIdiomas);
+        // The two languages without texts keep the row's black and only dim their caption.
+        QPalette paleta = botón->palette();
+        paleta.setColor(QPalette::Disabled, QPalette::Button, color::kNegro);
+        botón->setPalette(paleta);
         connect(botón, &QPushButton::clicked, [this, número] { Botón_Idioma_Click(Idioma(número)); });
 
         // A push button cannot put its picture over its caption, so both are controls inside it.
         auto* bandera = new Dibujo({}, QString("idioma-") + código);
         auto* rótulo = (new Etiqueta({}, leyenda))->Centrada();
-        rótulo->ConColor(botón->isEnabled() ? color::kBlanco : color::kTintaSuave);
+        rótulo->ConColor(botón->isEnabled() ? color::kBlanco : color::kGris);
         botón->setLayout(Ceñida(Columna({{bandera, 1}, rótulo}), 30));
         botón->layout()->setContentsMargins(0, Medida(75), 0, Medida(45));
         botón->setFixedHeight(Alto(720));

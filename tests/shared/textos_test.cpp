@@ -5,6 +5,8 @@
 
 #include <QImageReader>
 
+#include <array>
+
 using Languages = Prueba;
 
 TEST_F(Languages, EverySlotIsInAllFiveLanguagesAndFitsTheCodePage)
@@ -19,6 +21,37 @@ TEST_F(Languages, EverySlotIsInAllFiveLanguagesAndFitsTheCodePage)
     EXPECT_EQ(Textos(Idioma::Português, 268), "R$");
     EXPECT_EQ(Textos(Idioma::Español, 388), "   Año   Mes Día Hor Min Seg");
     EXPECT_EQ(Textos(Idioma::Ninguno, 1), "");
+}
+
+TEST_F(Languages, KeepTheWordsThatPagesFilesAndOtherWindowsRelyOn)
+{
+    // Copied pages are searched for some of these, snapshots store others, and windows add to the rest.
+    const struct {
+        int ranura;
+        std::array<const char*, kIdiomas> textos;
+    } casos[] = {
+        {0, {"Español", "Català", "Português do Brasil", "English", "Galego"}},
+        {4, {"Buscando", "Cercant", "Buscando", "Searching", "Buscando"}},
+        {136, {"Lateral", "Extrem", "Ala", "Winger", "Extremo"}},
+        {153, {"Portero", "Porter", "Goleiro", "Goalkeeper", "Gardamallas"}},
+        {268, {"€", "€", "R$", "£", "€"}},
+        {546, {"S. fijas", "S. fixes", "B. para.", "F. kick", "S. fixas"}},
+        {699, {"al", "al", "a", "to", "ao"}},
+        {701, {"Límite", "Límit", "Prazo final", "Limit", "Límite"}},
+        {702, {"a las", "a les", "às", "at", "ás"}},
+        {862, {"Pases largos", "Passades llargues", "Lançamentos", "Through passes", "Pases longos"}},
+    };
+    for (const auto& [ranura, textos] : casos)
+        for (int i = 0; i < kIdiomas; ++i)
+            EXPECT_EQ(Textos(kTodosLosIdiomas[i], ranura), QString::fromUtf8(textos[i])) << ranura;
+    for (const int vacía : {46, 47, 48, 49, 51, 54, 65, 872})
+        EXPECT_EQ(Textos(Idioma::Galego, vacía), "") << vacía;
+
+    // The start page's notice names the game, and says where to check that the program is approved.
+    EXPECT_TRUE(Textos(Idioma::Español, 273).startsWith("Programa legal: Se puede comprobar en "));
+    EXPECT_TRUE(Textos(Idioma::Español, 273).endsWith("COMUNIDAD Comunidad Programas"));
+    for (const Idioma idioma : kTodosLosIdiomas)
+        EXPECT_TRUE(Textos(idioma, 272).endsWith("hattrick.org, Extralives AB")) << int(idioma);
 }
 
 TEST_F(Languages, LevelWordsConvertBothWaysExactly)
