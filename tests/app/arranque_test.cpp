@@ -23,7 +23,8 @@ TEST_F(StartUp, TheFirstRunAsksForALanguageAndTheNextKeepsIt)
     EXPECT_EQ(Hijo(principal, "Bandera(3)").toolTip(), "Germany (Deutschland)");
 
     EXPECT_EQ(TextoDe(Arrancar(), "P643"), "Manuals [Spanish]");
-    EXPECT_NE(AlFrente(), "Idiomas");
+    EXPECT_EQ(AlFrente(), "Logi");
+    EXPECT_EQ(LeerArchivo("Zerlo.ini"), "\r\n[Zerlo]\r\nIdioma=4");
 }
 
 TEST_F(StartUp, AStoredLanguageOutsideTheFiveCountsAsMissing)
