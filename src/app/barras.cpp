@@ -94,9 +94,10 @@ QWidget* BarraDeUtilidades(const Navegación& navegación)
     };
     auto* barra = new Barra("MUtilidades", LetraEstrecha(9), 165);
     for (int i = 0; const auto& [nombre, ranura, destino] : kUtilidades) {
-        Etiqueta* rótulo = barra->Poner(nombre, ranura, i / kPorFila, i % kPorFila);
-        if (destino == Destino::Calendarios)
-            rótulo->ConColor(kRojoSobreMarino);
+        // The season calendar stands apart, at the right between the two rows.
+        const bool aparte = destino == Destino::Calendarios;
+        Etiqueta* rótulo = aparte ? barra->Poner(nombre, ranura, 0, kPorFila, 2)->ConColor(kRojoSobreMarino)
+                                  : barra->Poner(nombre, ranura, i / kPorFila, i % kPorFila);
         barra->Enlazar(rótulo, std::bind_front(navegación.abrir, destino));
         ++i;
     }

@@ -1,3 +1,4 @@
+#include "info/capitulos.h"
 #include "platform/archivos.h"
 #include "tests/app/programa.h"
 
@@ -22,7 +23,8 @@ TEST_F(StartUp, TheFirstRunAsksForALanguageAndTheNextKeepsIt)
     EXPECT_EQ(Hijo(principal, "Bandera(3)").toolTip(), "Germany (Deutschland)");
 
     EXPECT_EQ(TextoDe(Arrancar(), "P643"), "Manuals [Spanish]");
-    EXPECT_NE(AlFrente(), "Idiomas");
+    EXPECT_EQ(AlFrente(), "Logi");
+    EXPECT_EQ(LeerArchivo("Zerlo.ini"), "\r\n[Zerlo]\r\nIdioma=4");
 }
 
 TEST_F(StartUp, AStoredLanguageOutsideTheFiveCountsAsMissing)
@@ -48,4 +50,59 @@ TEST_F(StartUp, ABarStaysUntilItIsClosedOrAnEntryIsChosen)
     Pulsar(principal, "P643");
     Pulsar(principal, "Otros(39)");
     EXPECT_FALSE(barra.isVisible());
+}
+
+TEST_F(StartUp, EveryEntryOfTheStripAndItsBarsLeadsToItsOwnWindow)
+{
+    auto& principal = ArrancarEn(Idioma::Español);
+    const std::pair<const char*, const char*> tira[] = {
+        {"MLogin", "Logi"},      {"MEquipos", "Equipos"}, {"MLigas", "Ligas"}, {"MCalendario", "Calendario"},
+        {"MIdiomas", "Idiomas"}, {"Image1", "Inicial"}};
+    for (const auto& [entrada, ventana] : tira) {
+        Pulsar(principal, entrada);
+        EXPECT_EQ(AlFrente(), ventana) << entrada;
+        if (QString(entrada).startsWith('M')) {
+            Pulsar(principal, "MLogin2");
+            Pulsar(principal, QString(entrada) + '2');
+            EXPECT_EQ(AlFrente(), ventana) << entrada << " icon";
+        }
+    }
+
+    const std::pair<const char*, const char*> utilidades[] = {{"MEstadio", "Estadio"},
+                                                              {"MTransferencias", "Transferencias"},
+                                                              {"MEquivalencias", "Equivalencias"},
+                                                              {"MValores", "Valors"},
+                                                              {"MPorteros", "Porteros"},
+                                                              {"MPrecios", "Precios"},
+                                                              {"MContraataque", "Contraataque"},
+                                                              {"MPremios", "Premios"},
+                                                              {"MValos", "Valos"},
+                                                              {"MPosesión", "Posesión"},
+                                                              {"MEntreno", "Entreno"},
+                                                              {"MTaquillaje", "Taquillaje"},
+                                                              {"MCalendario2008", "Calendarios"},
+                                                              {"MConsejos", "Consejos"}};
+    for (const auto& [entrada, ventana] : utilidades) {
+        Pulsar(principal, "P6292");
+        Pulsar(principal, entrada);
+        EXPECT_EQ(AlFrente(), ventana) << entrada;
+        EXPECT_FALSE(Hijo(principal, "MUtilidades").isVisible()) << entrada;
+    }
+
+    // The rules are chapters 0 to 30 and the tutorials 31 to 39, each link its own.
+    const auto leer = [&](const QString& barra, const QString& enlace, int capítulo) {
+        Pulsar(principal, barra);
+        Pulsar(principal, Elemento(enlace, capítulo));
+        EXPECT_EQ(AlFrente(), "Reglamento") << capítulo;
+        EXPECT_TRUE(TextoDe(principal, "Texto") == TextoDelCapítulo(capítulo)) << capítulo;
+    };
+    for (int capítulo = 0; capítulo < kPrimerTutorial; ++capítulo)
+        leer("P6442", "Hattrick", capítulo);
+    EXPECT_FALSE(Hijo(principal, "MHattrick").isVisible());
+    const std::pair<const char*, int> tutoriales[] = {{"Tessan", 31}, {"Tessan", 32},  {"Fenwyn", 33},
+                                                      {"Fenwyn", 34}, {"Ortalia", 35}, {"Ortalia", 36},
+                                                      {"Otros", 37},  {"Otros", 38},   {"Otros", 39}};
+    for (const auto& [enlace, capítulo] : tutoriales)
+        leer("P643", enlace, capítulo);
+    EXPECT_FALSE(Hijo(principal, "MTutoriales").isVisible());
 }
