@@ -83,6 +83,10 @@ TEST_F(BrowserSearch, AFailureCostsNoCachedFileAndLeavesNoNewOne)
     EXPECT_EQ(TextoDe(equipos, "dEquipo"), kNoEncontrado);
     EXPECT_EQ(TextoDe(equipos, "Buscar"), "Buscar");
     EXPECT_EQ(LeerAjuste("Equipo"), "7");
+
+    Reactivar(Ver(Equipo));
+    EXPECT_EQ(TextoDe(equipos, "dEquipo"), "");
+    EXPECT_EQ(TextoDe(equipos, "Lista"), "482111");
 }
 
 TEST_F(BrowserSearch, AsksForNothingThatIsNoId)

@@ -74,7 +74,11 @@ void Explorador::Cargar(Leyenda título, Etiqueta* pregunta, QLayout* cuerpo)
 
 void Explorador::Activar()
 {
-    Refrescar();
+    // A text that matches no entry leaves the window empty, also of the "¿?" of a search that failed.
+    if (llena_)
+        Presentar();
+    else if (elegida_ < 0)
+        Vaciar();
     for (const Consulta otra : {Consulta::Equipo, Consulta::Clasificación, Consulta::Calendario}) {
         if (otra != consulta_)
             Otro(otra).Ocultar();
