@@ -52,9 +52,10 @@ QCoro::Task<ResultadoDeDescarga> DescargarEquipo(SesiónDeJuego* sesión, QStrin
     const Servicios servicios = LeerServicios();
     const QString servidores = co_await DescargarTexto(DirecciónChpp(servicios.juego, "servers"));
     const QString servidor = ValorEtiquetaEn(servidores, "Server", "URL");
+    // Replaced whatever it held, so that nothing goes on to a server that the game no longer named.
+    sesión->IP = servidor;
     if (servidor.isEmpty())
         co_return Fallo();
-    sesión->IP = servidor;
 
     const QString entrada =
         co_await DescargarTexto(DirecciónChpp(servidor, ConsultaDeEntrada(servicios, usuario, código)));

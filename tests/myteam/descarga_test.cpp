@@ -113,6 +113,7 @@ TEST_F(TeamDownload, AFailedDownloadStoresNothingAndKeepsThePicks)
 
     EXPECT_THAT(avisos, ElementsAre(kNoActualizados, kNoActualizados));
     EXPECT_EQ(Pedidos().last(), "servers") << "no login without a server";
+    EXPECT_EQ(logi->Servidor(), "");
     EXPECT_THAT(ListarHrf(), IsEmpty());
     EXPECT_EQ(TextoDeAjustes(), ajustes);
 }
