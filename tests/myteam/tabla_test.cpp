@@ -153,6 +153,19 @@ TEST_F(PlayerTable, MarksWhatChangedSinceTheSnapshotShownBefore)
     EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kNegro) << "compared with itself";
 }
 
+TEST_F(PlayerTable, ComparesOnlyWithTheSnapshotShownJustBefore)
+{
+    PlantarHrf(1, SecciónDeJugador(1, "for=5"));
+    PlantarHrf(2, "");
+    PlantarHrf(3, SecciónDeJugador(1, "for=6"));
+    Cargar();
+    ElegirHrf(1);
+    ElegirHrf(2);
+    EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ForegroundRole), color::kNegro);
+    EXPECT_EQ(EnTabla(0, Celda::Nombre, Qt::ForegroundRole), color::kNegro) << "nobody to call new";
+    EXPECT_TRUE(EnTabla(0, Celda::Forma, Qt::ToolTipRole).toString().endsWith("divino"));
+}
+
 TEST_F(PlayerTable, SortsStablyAndRemembersTheColumn)
 {
     PlantarHrf(1, SecciónDeJugador(1, "name=ana al2=5") + SecciónDeJugador(2, "name=Ávila ald=19") +

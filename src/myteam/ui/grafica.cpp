@@ -21,7 +21,8 @@ constexpr QColor kRetícula{44, 44, 52};
 
 Gráfica* Gráfica::DeEstado()
 {
-    return new Gráfica("Gráfica1", "Días", "Días2", 9, kLeyendaDeEstado,
+    // Form and stamina reach 8; the level above it only leaves room over the top dots.
+    return new Gráfica("Gráfica1", "Días", "Días2", 9, 8, kLeyendaDeEstado,
                        {{color::kRojo, &HitoDeJugador::forma}, {color::kAzul, &HitoDeJugador::condición}});
 }
 
@@ -37,13 +38,13 @@ Gráfica* Gráfica::DePosiciones()
                                                 : std::nullopt;
                           }});
     }
-    return new Gráfica("Gráfica2", "Días3", "Días4", 10, kLeyendaDePosiciones, series);
+    return new Gráfica("Gráfica2", "Días3", "Días4", 10, 10, kLeyendaDePosiciones, series);
 }
 
 Gráfica::Gráfica(const QString& nombre, const QString& nombreDeDías, const QString& nombreDeUnidad, int techo,
-                 int leyenda, std::vector<Serie> series)
-    : techo_(techo), leyenda_(leyenda), series_(std::move(series)), días_(new Etiqueta(nombreDeDías)),
-      unidad_(Rótulo(nombreDeUnidad, Ranura(ranura::kDías)))
+                 int rotulados, int leyenda, std::vector<Serie> series)
+    : techo_(techo), rotulados_(rotulados), leyenda_(leyenda), series_(std::move(series)),
+      días_(new Etiqueta(nombreDeDías)), unidad_(Rótulo(nombreDeUnidad, Ranura(ranura::kDías)))
 {
     setObjectName(nombre);
     setMouseTracking(true);
@@ -91,12 +92,15 @@ void Gráfica::PintarEjes(QPainter& pintor) const
 {
     const int marca = Medida(75);
     pintor.setFont(Letra(6));
-    for (int nivel = 1; nivel <= techo_; ++nivel) {
+    for (int nivel = 1; nivel <= rotulados_; ++nivel) {
         const QPoint origen = Punto(0, nivel).toPoint();
-        pintor.setPen(kRetícula);
-        pintor.drawLine(origen, QPoint(width(), origen.y()));
-        pintor.setPen(color::kBlanco);
-        pintor.drawLine(origen - QPoint(marca, 0), origen);
+        // The top level is the upper edge, which needs no line of its own.
+        if (nivel < techo_) {
+            pintor.setPen(kRetícula);
+            pintor.drawLine(origen, QPoint(width(), origen.y()));
+            pintor.setPen(color::kBlanco);
+            pintor.drawLine(origen - QPoint(marca, 0), origen);
+        }
         pintor.setPen(color::kGris);
         pintor.drawText(QRect(0, origen.y(), origen.x() - marca * 3 / 2, 1),
                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, QString::number(nivel));

@@ -28,13 +28,15 @@ protected:
 
 private:
     Gráfica(const QString& nombre, const QString& nombreDeDías, const QString& nombreDeUnidad, int techo,
-            int leyenda, std::vector<Serie> series);
+            int rotulados, int leyenda, std::vector<Serie> series);
 
     QRectF Lienzo() const;
     void PintarEjes(QPainter& pintor) const;
 
     /// The level at the top edge.
     int techo_;
+    /// The highest level that has its number at the left edge.
+    int rotulados_;
     int leyenda_;
     std::vector<Serie> series_;
     Etiqueta* días_;

@@ -49,10 +49,9 @@ void PáginaJugadores::FijarArchivos(const QStringList& archivos)
 
 void PáginaJugadores::PasarDeHoja()
 {
-    if (!plantilla_.jugadores.empty()) {
-        hojaAnterior_ = hoja_;
-        plantilla_.TablaAnterior = plantilla_.jugadores;
-    }
+    // A snapshot without players leaves nothing to compare the next one with.
+    hojaAnterior_ = hoja_;
+    plantilla_.TablaAnterior = plantilla_.jugadores;
     panel_->Vaciar();
 }
 
