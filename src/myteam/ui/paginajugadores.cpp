@@ -49,9 +49,12 @@ void PáginaJugadores::FijarArchivos(const QStringList& archivos)
 
 void PáginaJugadores::PasarDeHoja()
 {
-    // A snapshot without players leaves nothing to compare the next one with.
-    hojaAnterior_ = hoja_;
-    plantilla_.TablaAnterior = plantilla_.jugadores;
+    // A snapshot without players, such as a download that brought none, would leave nothing to compare
+    // with, so the one shown before it stays the reference.
+    if (!plantilla_.jugadores.empty()) {
+        hojaAnterior_ = hoja_;
+        plantilla_.TablaAnterior = plantilla_.jugadores;
+    }
     panel_->Vaciar();
 }
 
