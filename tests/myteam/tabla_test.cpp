@@ -183,6 +183,15 @@ TEST_F(PlayerTable, SortsStablyAndRemembersTheColumn)
     EXPECT_EQ(TintaDe(*logi, "Descendente(18)"), color::kRojo);
 }
 
+TEST_F(PlayerTable, TheStoredOrderWhitensItsArrowAlsoOverAnEmptySquad)
+{
+    GuardarAjuste("ColumnaOrdenada", "53");
+    PlantarHrf(1, {});
+    Cargar();
+    EXPECT_EQ(TintaDe(*logi, "Ascendente(23)"), color::kBlanco);
+    EXPECT_EQ(TintaDe(*logi, "Descendente(23)"), color::kRojo);
+}
+
 TEST_F(PlayerTable, TheStoredOrderMustNameAColumnBeforeItIsRounded)
 {
     const std::pair<const char*, std::optional<OrdenDeColumna>> casos[] = {

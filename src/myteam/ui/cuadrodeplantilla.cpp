@@ -111,7 +111,7 @@ Etiqueta* CuadroDePlantilla::Total(const QString& nombre, int pista, Celda colum
 
 void CuadroDePlantilla::Renovar()
 {
-    if (const auto guardado = OrdenGuardado(); guardado && !plantilla_.jugadores.empty())
+    if (const auto guardado = OrdenGuardado())
         orden_ = guardado;
     ColorearFlechas();
     modelo_->Renovar(orden_);
