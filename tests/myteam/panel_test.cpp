@@ -1,9 +1,13 @@
 #include "myteam/ui/grafica.h"
+#include "platform/archivos.h"
 #include "tests/myteam/mi_equipo.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPlainTextEdit>
+#include <QTest>
 
 using PlayerPanel = PruebaDeMiEquipo;
 using sustituto::Avería;
@@ -35,6 +39,31 @@ TEST_F(PlayerPanel, ANameFillsThePanelAndAnotherSnapshotEmptiesIt)
     ElegirHrf(0);
     EXPECT_EQ(ficha(), "||||||");
     EXPECT_TRUE(Hijo(*logi, "Notas").isVisible());
+}
+
+TEST_F(PlayerPanel, TheNotesAreReadWhenTheWindowOpensAndWrittenWholeAtEveryKeystroke)
+{
+    const QString notas = QString("l\u00EDnea 1\r\n\u00A0l\u00EDnea 2\r\n");
+    Plantar("Hrf/Notas.txt", notas);
+    QFile archivo("Hrf/Notas.txt");
+    const QDateTime antigua({2008, 9, 26}, {18, 5});
+    ASSERT_TRUE(archivo.open(QIODevice::ReadWrite) &&
+                archivo.setFileTime(antigua, QFileDevice::FileModificationTime));
+    archivo.close();
+
+    PlantarHrf(1, SecciónDeJugador(1));
+    Cargar();
+    PulsarCelda(0, Celda::Nombre);
+    ElegirHrf(0);
+    auto& caja = Hijo<QPlainTextEdit>(*logi, "Notas");
+    EXPECT_EQ(caja.document()->toRawText(),
+              QString(notas).replace("\r\n", QString(QChar::ParagraphSeparator)));
+    EXPECT_EQ(QFileInfo(archivo).lastModified(), antigua) << "opening the window must not rewrite the notes";
+
+    caja.setFocus();
+    caja.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&caja, "ok");
+    EXPECT_EQ(LeerArchivo("Hrf/Notas.txt"), notas + "ok");
 }
 
 TEST_F(PlayerPanel, TheHistorySkipsFilesWithoutTheDateOrThePlayer)
