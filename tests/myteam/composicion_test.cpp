@@ -86,6 +86,33 @@ TEST_F(Composition, APlayerGetsNothingFromAnother)
     EXPECT_EQ(claves("5"), "¿?||0");
 }
 
+TEST_F(Composition, AnchoredValuesComeFromTheOwnTeamAndTheExpansionOnly)
+{
+    PáginasDelEquipo páginas;
+    páginas.equipo = "<TeamID>321</TeamID><NumberOfVictories Available=\"False\">4</NumberOfVictories>";
+    páginas.liga = "<Team><TeamID>3210</TeamID><Matches>9</Matches><Points>1</Points></Team>"
+                   "<Team><TeamID>321</TeamID><Position>2</Position><Matches>5</Matches><GoalsFor>8"
+                   "</GoalsFor><GoalsAgainst>3</GoalsAgainst></Team><Team><Points>31</Points></Team>";
+    páginas.estadio = "<CurrentCapacity><Terraces>900</Terraces><Basic>90</Basic></CurrentCapacity>"
+                      "<ExpandedCapacity Available=\"True\"><Terraces>100</Terraces><Basic>10</Basic>"
+                      "<Roof>0</Roof><VIP>5</VIP></ExpandedCapacity>";
+    const Hrf hrf = Componer(páginas);
+    const auto valores = [&](const QString& sección, std::initializer_list<const char*> claves) {
+        QStringList textos;
+        for (const char* clave : claves)
+            textos += hrf.Sección(sección)[clave];
+        return textos.join(' ');
+    };
+    EXPECT_EQ(valores("league", {"spelade", "gjorda", "inslappta", "poang", "placering"}), "5 8 3 31 2");
+    EXPECT_EQ(valores("arena", {"antalStaplats", "antalSitt", "expandingStaplats", "expandingSitt",
+                                "expandingTak", "expandingVIP", "isExpanding"}),
+              "900 90 100 10 0 5 1");
+    EXPECT_EQ(valores("club", {"victories"}), "¿?");
+
+    páginas.equipo = "<TeamID>32</TeamID>";
+    EXPECT_EQ(Componer(páginas).Sección("league")["poang"], "");
+}
+
 TEST_F(Composition, NoAnswerCanAddKeysOrSections)
 {
     PáginasDelEquipo páginas;
