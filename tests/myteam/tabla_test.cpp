@@ -153,7 +153,7 @@ TEST_F(PlayerTable, MarksWhatChangedSinceTheSnapshotShownBefore)
     EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kNegro) << "compared with itself";
 }
 
-TEST_F(PlayerTable, ComparesOnlyWithTheSnapshotShownJustBefore)
+TEST_F(PlayerTable, ASnapshotWithoutPlayersLeavesTheComparisonWithTheOneBefore)
 {
     PlantarHrf(1, SecciónDeJugador(1, "for=5"));
     PlantarHrf(2, "");
@@ -161,9 +161,10 @@ TEST_F(PlayerTable, ComparesOnlyWithTheSnapshotShownJustBefore)
     Cargar();
     ElegirHrf(1);
     ElegirHrf(2);
-    EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ForegroundRole), color::kNegro);
-    EXPECT_EQ(EnTabla(0, Celda::Nombre, Qt::ForegroundRole), color::kNegro) << "nobody to call new";
-    EXPECT_TRUE(EnTabla(0, Celda::Forma, Qt::ToolTipRole).toString().endsWith("divino"));
+    EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ForegroundRole), QColor(0, 192, 0));
+    EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ToolTipRole), "+1");
+    Reactivar(*logi);
+    EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ToolTipRole), "+1") << "the same after a change of language";
 }
 
 TEST_F(PlayerTable, SortsStablyAndRemembersTheColumn)

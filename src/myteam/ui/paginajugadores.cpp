@@ -49,9 +49,11 @@ void PáginaJugadores::FijarArchivos(const QStringList& archivos)
 
 void PáginaJugadores::PasarDeHoja()
 {
-    // A snapshot without players leaves nothing to compare the next one with.
-    hojaAnterior_ = hoja_;
-    plantilla_.TablaAnterior = plantilla_.jugadores;
+    // A snapshot without players showed nothing to compare with, so the one before it stays the reference.
+    if (!plantilla_.jugadores.empty()) {
+        hojaAnterior_ = hoja_;
+        plantilla_.TablaAnterior = plantilla_.jugadores;
+    }
     panel_->Vaciar();
 }
 
