@@ -164,6 +164,8 @@ TEST_F(PlayerTable, ASnapshotWithoutPlayersLeavesTheComparisonWithTheOneBeforeIt
     EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ForegroundRole), QColor(0, 192, 0));
     EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ToolTipRole), "+1");
     EXPECT_EQ(EnTabla(0, Celda::Nombre, Qt::ForegroundRole), color::kNegro) << "known from the first";
+    Reactivar(*logi);
+    EXPECT_EQ(EnTabla(0, Celda::Forma, Qt::ToolTipRole), "+1") << "the same after a change of language";
 }
 
 TEST_F(PlayerTable, SortsStablyAndRemembersTheColumn)
