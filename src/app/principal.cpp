@@ -50,5 +50,5 @@ Principal::Principal(const Navegación& navegación) : escritorio_(new Escritori
 
 void Principal::Menús()
 {
-    Rotular(*tira_);
+    tira_->Rotular();
 }

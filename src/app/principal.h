@@ -3,6 +3,8 @@
 #include "app/navegacion.h"
 #include "platform/ui/formularios.h"
 
+class Tira;
+
 /// The main window: the desktop of the child windows between two borders, over the menu strip and the
 /// status line.
 class Principal : public QWidget {
@@ -16,5 +18,5 @@ public:
 
 private:
     Escritorio* escritorio_;
-    QWidget* tira_;
+    Tira* tira_;
 };

@@ -48,6 +48,7 @@ Tira::Tira(const Navegación& navegación) : navegación_(navegación), capas_(C
         {"MIdiomas", 689, "idiomas", abrir(Destino::Idiomas)},
     };
     auto* menú = Ceñida(Fila({}), 120);
+    menú_ = menú;
     menú->setContentsMargins(Medida(90), Medida(30), Medida(150), Medida(45));
     for (const Entrada& entrada : entradas)
         menú->addLayout(Montar(entrada), 1);
@@ -62,6 +63,21 @@ Tira::Tira(const Navegación& navegación) : navegación_(navegación), capas_(C
 
     capas_->addLayout(Columna({banda, {menú, 1}}), 0, 0);
     setLayout(capas_);
+    AjustarAnchoMínimo();
+}
+
+void Tira::Rotular()
+{
+    ::Rotular(*this);
+    AjustarAnchoMínimo();
+}
+
+void Tira::AjustarAnchoMínimo()
+{
+    // The strip ignores its size hint, and the bars laid over it shrink their letters to fit; the menu's
+    // labels keep theirs, so the strip keeps the width they need.
+    menú_->invalidate();
+    setMinimumWidth(menú_->minimumSize().width());
 }
 
 void Tira::MostrarBarra(CreadorDeBarra crear)

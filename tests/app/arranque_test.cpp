@@ -106,3 +106,14 @@ TEST_F(StartUp, EveryEntryOfTheStripAndItsBarsLeadsToItsOwnWindow)
         leer("P643", enlace, capítulo);
     EXPECT_FALSE(Hijo(principal, "MTutoriales").isVisible());
 }
+
+TEST_F(StartUp, TheMainWindowShrinksNoNarrowerThanTheStripsCaptions)
+{
+    for (const Idioma idioma : kTodosLosIdiomas) {
+        auto& principal = ArrancarEn(idioma);
+        principal.showNormal();
+        principal.resize(300, 300);
+        EXPECT_GT(principal.width(), 300) << static_cast<int>(idioma);
+        EXPECT_THAT(Recortes(Hijo(principal, "Borde(0)")), testing::IsEmpty()) << static_cast<int>(idioma);
+    }
+}

@@ -71,3 +71,19 @@ TEST_F(Positioning, ASliderGoesWhereItIsClickedWithItsHighestValueAtTheTop)
     QTest::mouseClick(&Barra(valors, 0), Qt::LeftButton, {}, {1, 1});
     EXPECT_EQ(Leer(valors, "Portero"), "1|1|100%") << "the same form as the last player's";
 }
+
+TEST_F(Positioning, TheRatingsGridKeepsItsHeightAtTheFirstRating)
+{
+    auto& valors = Armar<Valors>();
+    const auto alturas = [&] {
+        QApplication::processEvents();
+        QList<int> altos;
+        for (const QString matriz : {"Portero", "Medio", "Delantero"})
+            for (int índice = 0; índice < 3; ++índice)
+                altos << Hijo(valors, Elemento(matriz, índice)).height();
+        return altos;
+    };
+    const QList<int> vacías = alturas();
+    Copiar(jugador);
+    EXPECT_EQ(alturas(), vacías);
+}

@@ -32,6 +32,12 @@ Etiqueta* Celda(const QString& matriz, int índice)
     auto* celda = new Etiqueta(Elemento(matriz, índice));
     celda->ConFondo(color::kMarino)->ConColor(kVerdeSobreMarino)->ConLetra(Negrita(14))->Centrada();
     celda->setFixedWidth(Ancho(1080));
+    // An empty label and one with a rating ask for heights a pixel apart, which made the grid, and the
+    // sliders above it, jump at the first rating.
+    const int vacía = celda->sizeHint().height();
+    celda->setText("100%");
+    celda->setFixedHeight(std::max(vacía, celda->sizeHint().height()));
+    celda->clear();
     return celda;
 }
 
