@@ -144,7 +144,7 @@ TEST_F(TeamDownload, ASnapshotThatCannotBeWrittenChangesNothing)
     EXPECT_THAT(avisos,
                 ElementsAre(Aviso{"No se pudo guardar el archivo:\nHrf/2008_09_26_08_05_03.hrf", "Error"}));
     EXPECT_EQ(TextoDe(*logi, "basics(4)"), "");
-    EXPECT_FALSE(Tabla().isVisible());
+    EXPECT_FALSE(Hijo(*logi, "Menú(7)").isVisible());
 }
 
 TEST_F(TeamDownload, TheWindowWorksMeanwhileAndASecondStartIsIgnored)
@@ -160,7 +160,8 @@ TEST_F(TeamDownload, TheWindowWorksMeanwhileAndASecondStartIsIgnored)
     EXPECT_EQ(FondoDe(*logi, "Opción(0)"), color::kGris);
 
     servidor.Soltar();
-    ASSERT_TRUE(Esperar([this] { return Tabla().isVisible(); }));
+    ASSERT_TRUE(Esperar([this] { return Hijo(*logi, "Menú(7)").isVisible(); }));
+    EXPECT_TRUE(Tabla().isVisible());
     EXPECT_EQ(Pedidos().count("servers"), 1);
 }
 

@@ -20,15 +20,33 @@ QSize TamañoDelBotón()
 
 PáginaJugadores::PáginaJugadores(HerramientasDeJugador herramientas)
     : herramientas_(std::move(herramientas)),
-      Alineación(Destacado(Botón("Alineación", Ranura(kMiAlineación), [this] { Alineación_Click(); }))),
-      cuadro_(new CuadroDePlantilla(plantilla_, std::bind_front(&PáginaJugadores::Pulsar, this))),
-      panel_(new PanelDeJugador(TamañoDelBotón())), once_(new VistaDelOnce(TamañoDelBotón().width()))
+      Alineación(Destacado(Botón("Alineación", Ranura(kMiAlineación), [this] { Alineación_Click(); })))
 {
-    setObjectName("Menú(7)");
+    // Made at once, so that the keys lead through the window as they did when the whole page was: with no
+    // control after the proxy box, the snapshot list would stay first instead of following it.
+    Alineación->setParent(this);
     Alineación->setFixedSize(TamañoDelBotón());
+    setObjectName("Menú(7)");
+    // Left in the currency of another language, every salary and TSI would seem to have changed.
+    AlRotular(this, [this] { plantilla_.TablaAnterior = LeerJugadores(hojaAnterior_); });
+}
+
+void PáginaJugadores::setVisible(bool visible)
+{
+    if (visible && !cuadro_)
+        Construir();
+    QWidget::setVisible(visible);
+}
+
+void PáginaJugadores::Construir()
+{
+    cuadro_ = new CuadroDePlantilla(plantilla_, std::bind_front(&PáginaJugadores::Pulsar, this));
+    panel_ = new PanelDeJugador(TamañoDelBotón());
+    once_ = new VistaDelOnce(TamañoDelBotón().width());
     const QMargins márgenes = QMargins() + Medida(75);
     panel_->setContentsMargins(márgenes);
     panel_->setFixedHeight(Alto(2085));
+    panel_->FijarArchivos(archivos_);
 
     // Three layers: the page, the line-up view over it, and the view's button over both.
     auto* rincón = Columna({Hueco{}, Fila({Hueco{}, Alineación})});
@@ -38,13 +56,14 @@ PáginaJugadores::PáginaJugadores(HerramientasDeJugador herramientas)
     capas->addLayout(rincón, 0, 0);
     setLayout(capas);
     once_->hide();
-    // Left in the currency of another language, every salary and TSI would seem to have changed.
-    AlRotular(this, [this] { plantilla_.TablaAnterior = LeerJugadores(hojaAnterior_); });
+    cuadro_->Renovar();
 }
 
 void PáginaJugadores::FijarArchivos(const QStringList& archivos)
 {
-    panel_->FijarArchivos(archivos);
+    archivos_ = archivos;
+    if (panel_)
+        panel_->FijarArchivos(archivos);
 }
 
 void PáginaJugadores::PasarDeHoja()
@@ -55,7 +74,8 @@ void PáginaJugadores::PasarDeHoja()
         hojaAnterior_ = hoja_;
         plantilla_.TablaAnterior = plantilla_.jugadores;
     }
-    panel_->Vaciar();
+    if (panel_)
+        panel_->Vaciar();
 }
 
 void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, bool esLaÚltima)
@@ -64,7 +84,8 @@ void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, boo
     plantilla_.jugadores = LeerJugadores(hoja);
     plantilla_.paísDelClub = paísDelClub;
     plantilla_.elecciones = Elecciones(TextoDeAjustes());
-    cuadro_->Renovar();
+    if (cuadro_)
+        cuadro_->Renovar();
     if (esLaÚltima && !plantilla_.jugadores.empty())
         GuardarElecciones(plantilla_.elecciones.Ausentes(plantilla_.jugadores));
 }

@@ -23,7 +23,11 @@ public:
     /// Only the newest snapshot (`esLaÚltima`) tells that a picked player has left the club.
     void Mostrar(const Hrf& hoja, const QString& paísDelClub, bool esLaÚltima);
 
+    /// Builds the page's controls the first time it is shown: the window opens on another page.
+    void setVisible(bool visible) override;
+
 private:
+    void Construir();
     void Pulsar(const FilaJugador& jugador, Celda celda);
     void Alineación_Click();
 
@@ -31,8 +35,9 @@ private:
     Hrf hoja_{QByteArray()};
     Hrf hojaAnterior_{QByteArray()};
     Plantilla plantilla_;
-    QPushButton* Alineación;
-    CuadroDePlantilla* cuadro_;
-    PanelDeJugador* panel_;
-    VistaDelOnce* once_;
+    QStringList archivos_;
+    QPushButton* Alineación = nullptr;
+    CuadroDePlantilla* cuadro_ = nullptr;
+    PanelDeJugador* panel_ = nullptr;
+    VistaDelOnce* once_ = nullptr;
 };
