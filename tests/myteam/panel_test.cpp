@@ -128,3 +128,21 @@ TEST_F(PlayerPanel, OnlyTheLatestPriceRequestIsShown)
     ASSERT_TRUE(Esperar([this] { return red.Ociosa(); }));
     EXPECT_EQ(tasación(), "Selecciona un jugador||");
 }
+
+TEST_F(PlayerPanel, APriceFromAnotherLanguageIsDroppedAtTheNextActivation)
+{
+    PlantarHrf(1, SecciónDeJugador(1));
+    servidor.Sustituir("Age=", {"<Price>12340</Price><Quality>9</Quality>"});
+    Cargar();
+    PulsarCelda(0, Celda::Nombre);
+    Pulsar(*logi, "Cuadro(3)");
+    ASSERT_TRUE(Esperar([this] { return TextoDe(*logi, "Precio") == "1.234"; }));
+
+    Reactivar(*logi);
+    EXPECT_EQ(TextoDe(*logi, "Precio"), "1.234") << "the same language keeps it";
+
+    IdiomaActual = Idioma::English;
+    Reactivar(*logi);
+    EXPECT_EQ(TextoDe(*logi, "Estado") + TextoDe(*logi, "Precio") + TextoDe(*logi, "Fuentes"), "")
+        << "euros are not pounds";
+}

@@ -86,6 +86,8 @@ void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, boo
     plantilla_.elecciones = Elecciones(TextoDeAjustes());
     if (cuadro_)
         cuadro_->Renovar();
+    if (panel_)
+        panel_->OlvidarPrecioDeOtroIdioma();
     if (esLaÚltima && !plantilla_.jugadores.empty())
         GuardarElecciones(plantilla_.elecciones.Ausentes(plantilla_.jugadores));
 }

@@ -73,6 +73,14 @@ void PanelDeJugador::Vaciar()
     Cuadro_Click(kNotas);
 }
 
+void PanelDeJugador::OlvidarPrecioDeOtroIdioma()
+{
+    if (idiomaDelPrecio_ == IdiomaActual)
+        return;
+    tasador_.Descartar();
+    MostrarTasación({});
+}
+
 void PanelDeJugador::Cuadro_Click(Panel panel)
 {
     Cuadro[panel]->setChecked(true);
@@ -90,6 +98,7 @@ void PanelDeJugador::Cuadro_Click(Panel panel)
 
 void PanelDeJugador::MostrarTasación(const Tasación& tasación)
 {
+    idiomaDelPrecio_ = IdiomaActual;
     Estado->setText(tasación.estado);
     Precio->setText(tasación.precio);
     Fuentes->setText(tasación.fuentes);

@@ -2,6 +2,7 @@
 
 #include "myteam/ui/fichadejugador.h"
 #include "myteam/ui/grafica.h"
+#include "shared/textos.h"
 
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -20,6 +21,9 @@ public:
     /// Selects nobody, and opens the notes.
     void Vaciar();
 
+    /// Drops a price that was worked out in another language, which would be taken for one in this currency.
+    void OlvidarPrecioDeOtroIdioma();
+
 private:
     enum Panel { kNotas, kEstado, kValores, kPrecio, kPaneles };
 
@@ -28,6 +32,7 @@ private:
     void MostrarTasación(const Tasación& tasación);
 
     std::optional<FilaJugador> jugador_;
+    Idioma idiomaDelPrecio_ = Idioma::Ninguno;
     QStringList archivos_;
     Tasador tasador_{[this](const Tasación& tasación) { MostrarTasación(tasación); }};
 
