@@ -12,6 +12,9 @@ protected:
     void Revisar(const QString& vista)
     {
         EXPECT_THAT(Recortes(Ventanas()), testing::IsEmpty()) << vista;
+        // While a bar is shown it lies over the strip, whose entries cannot be clicked until it closes.
+        EXPECT_THAT(Tapados(Ventanas(), {"MUtilidades", "MTutoriales", "MHattrick"}), testing::IsEmpty())
+            << vista;
         EXPECT_FALSE(Ventanas().Hijas().horizontalScrollBar()->isVisible()) << vista;
         EXPECT_FALSE(Ventanas().Hijas().verticalScrollBar()->isVisible()) << vista;
         const auto& [idioma, pantalla] = GetParam();
@@ -48,6 +51,7 @@ protected:
         Pulsar(Ventanas(), "Cuadro(3)");
         EsperarElPrecio(Hijo(Ventanas(), "VerPrecios"));
         Revisar("VerPrecios");
+        PulsarYRevisar("Alineación");
         PulsarYRevisar("Alineación");
     }
 

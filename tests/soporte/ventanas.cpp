@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTest>
 #include <QTextEdit>
 
@@ -72,6 +73,16 @@ void Revisar(const QWidget& padre, QStringList& faltas)
         }
         conTexto.push_back(hijo);
     }
+}
+
+/// Whether a manager can click or type into the control: what the toolkit makes so, and what shows a hand.
+bool EsManejable(const QWidget& control)
+{
+    if (qobject_cast<const QAbstractButton*>(&control) || qobject_cast<const QComboBox*>(&control) ||
+        qobject_cast<const QLineEdit*>(&control) || qobject_cast<const QAbstractSlider*>(&control) ||
+        qobject_cast<const QAbstractScrollArea*>(&control))
+        return control.focusPolicy() != Qt::NoFocus || control.testAttribute(Qt::WA_SetCursor);
+    return control.testAttribute(Qt::WA_SetCursor) && control.cursor().shape() == Qt::PointingHandCursor;
 }
 
 } // namespace
@@ -143,6 +154,33 @@ QStringList Recortes(QWidget& raíz)
     Asentar();
     QStringList faltas;
     Revisar(raíz, faltas);
+    return faltas;
+}
+
+QStringList Tapados(QWidget& raíz, const QStringList& encima)
+{
+    const auto esEncima = [&](const QWidget* control) {
+        for (; control; control = control->parentWidget()) {
+            if (encima.contains(control->objectName()))
+                return true;
+        }
+        return false;
+    };
+    Asentar();
+    QStringList faltas;
+    QWidget& ventana = *raíz.window();
+    for (const QWidget* control : raíz.findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || control->window() != &ventana ||
+            !EsManejable(*control))
+            continue;
+        const QPoint centro = control->mapTo(&ventana, control->rect().center());
+        const QWidget* arriba = ventana.childAt(centro);
+        if (arriba != control && !control->isAncestorOf(arriba) && !esEncima(arriba)) {
+            faltas += Describir(*control) + " is covered by " +
+                      (arriba ? QString(arriba->metaObject()->className()) + ' ' + Describir(*arriba)
+                              : QString("nothing"));
+        }
+    }
     return faltas;
 }
 

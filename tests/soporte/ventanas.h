@@ -38,6 +38,11 @@ void PulsarEnTabla(const QWidget& raíz, const QString& nombre, int fila, int co
 /// Describes each visible caption inside `raíz` that is clipped or overlaps another control.
 QStringList Recortes(QWidget& raíz);
 
+/// Describes each visible, enabled control inside `raíz` that a manager can click or type into and that a
+/// widget other than itself or one of its children covers at its centre, so that a real pointer misses it.
+/// The `encima` are there to lie over what is under them while they are shown.
+QStringList Tapados(QWidget& raíz, const QStringList& encima = {});
+
 /// Saves a picture of the window into the folder that ZERLO_CAPTURAS names, when it names one.
 void Retratar(QWidget& ventana, const QString& nombre);
 

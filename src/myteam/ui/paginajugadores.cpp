@@ -55,6 +55,9 @@ void PáginaJugadores::Construir()
     capas->addWidget(once_, 0, 0);
     capas->addLayout(rincón, 0, 0);
     setLayout(capas);
+    // The table, the panel and the pitch came after the button, so they would lie over it and take its
+    // clicks.
+    Alineación->raise();
     once_->hide();
     cuadro_->Renovar();
 }
