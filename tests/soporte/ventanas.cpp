@@ -85,6 +85,22 @@ bool EsManejable(const QWidget& control)
     return control.testAttribute(Qt::WA_SetCursor) && control.cursor().shape() == Qt::PointingHandCursor;
 }
 
+/// What a real pointer at that point of the control would reach, when it is a widget lying over the control
+/// rather than the control or one of its children.
+const QWidget* Encima(const QWidget& control, QPoint punto)
+{
+    const QWidget* arriba = control.window()->childAt(control.mapTo(control.window(), punto));
+    return arriba == &control || control.isAncestorOf(arriba) ? nullptr : arriba;
+}
+
+/// The clicks of these tests go straight to the control, which skips the toolkit's hit-testing.
+testing::AssertionResult Alcanzable(const QWidget& control, QPoint punto)
+{
+    if (const QWidget* arriba = Encima(control, punto))
+        return testing::AssertionFailure() << "covered by " << Describir(*arriba).toStdString();
+    return testing::AssertionSuccess();
+}
+
 } // namespace
 
 QString TextoDe(const QWidget& raíz, const QString& nombre)
@@ -113,7 +129,9 @@ void Pulsar(const QWidget& raíz, const QString& nombre)
     QWidget& control = Hijo(raíz, nombre);
     ASSERT_TRUE(control.isVisible()) << nombre;
     const bool conCasilla = qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control);
-    QTest::mouseClick(&control, Qt::LeftButton, {}, conCasilla ? QPoint(5, control.height() / 2) : QPoint());
+    const QPoint punto = conCasilla ? QPoint(5, control.height() / 2) : control.rect().center();
+    ASSERT_TRUE(Alcanzable(control, punto)) << nombre;
+    QTest::mouseClick(&control, Qt::LeftButton, {}, punto);
 }
 
 void Teclear(const QWidget& raíz, const QString& nombre, const QString& texto)
@@ -146,6 +164,7 @@ void PulsarEnTabla(const QWidget& raíz, const QString& nombre, int fila, int co
     const auto& tabla = Hijo<QAbstractItemView>(raíz, nombre);
     const QPoint centro = tabla.visualRect(tabla.model()->index(fila, columna)).center();
     ASSERT_TRUE(tabla.isVisible() && tabla.viewport()->rect().contains(centro)) << fila << ", " << columna;
+    ASSERT_TRUE(Alcanzable(*tabla.viewport(), centro)) << nombre;
     QTest::mouseClick(tabla.viewport(), Qt::LeftButton, {}, centro);
 }
 
@@ -173,13 +192,10 @@ QStringList Tapados(QWidget& raíz, const QStringList& encima)
         if (!control->isVisible() || !control->isEnabled() || control->window() != &ventana ||
             !EsManejable(*control))
             continue;
-        const QPoint centro = control->mapTo(&ventana, control->rect().center());
-        const QWidget* arriba = ventana.childAt(centro);
-        if (arriba != control && !control->isAncestorOf(arriba) && !esEncima(arriba)) {
-            faltas += Describir(*control) + " is covered by " +
-                      (arriba ? QString(arriba->metaObject()->className()) + ' ' + Describir(*arriba)
-                              : QString("nothing"));
-        }
+        const QWidget* arriba = Encima(*control, control->rect().center());
+        if (arriba && !esEncima(arriba))
+            faltas += Describir(*control) + " is covered by " + arriba->metaObject()->className() + ' ' +
+                      Describir(*arriba);
     }
     return faltas;
 }
