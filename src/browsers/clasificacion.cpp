@@ -44,7 +44,7 @@ ClasificaciónDeLiga LeerClasificación(const QString& respuesta)
 
 ZonasDeLiga ZonasDe(const QString& nivel, const QString& últimoNivel)
 {
-    const double número = NúmeroInicial(nivel);
+    const double número = NúmeroDecimalInicial(nivel);
     const bool descenso = nivel != últimoNivel;
     return {PremioDe(número), descenso && número < kPrimerNivelSinPromoción, descenso};
 }

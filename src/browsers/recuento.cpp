@@ -57,8 +57,8 @@ void SumarPartido(Recuento& recuento, const Contendiente& propio, const Contendi
     if (propio.goles.isEmpty() || rival.goles.isEmpty())
         return;
 
-    const qint64 aFavor = RedondearAlPar(NúmeroInicial(propio.goles));
-    const qint64 enContra = RedondearAlPar(NúmeroInicial(rival.goles));
+    const qint64 aFavor = RedondearAlPar(NúmeroDecimalInicial(propio.goles));
+    const qint64 enContra = RedondearAlPar(NúmeroDecimalInicial(rival.goles));
     ++cuenta->jugados;
     cuenta->aFavor += aFavor;
     cuenta->enContra += enContra;

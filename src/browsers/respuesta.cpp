@@ -23,7 +23,7 @@ QString ValorDelBloque(const QString& bloque, const QString& elemento)
 
 std::optional<int> NúmeroDeEquipo(const QString& texto)
 {
-    const qint64 número = RedondearAlPar(NúmeroInicial(texto));
+    const qint64 número = RedondearAlPar(NúmeroDecimalInicial(texto));
     return std::in_range<int>(número) ? std::optional(static_cast<int>(número)) : std::nullopt;
 }
 

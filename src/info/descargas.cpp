@@ -18,7 +18,7 @@ QString DirecciónDelContador(const QString& web)
 
 QString TextoDelContador(const QString& respuesta)
 {
-    const std::optional<double> descargas = LeerNúmeroInicial(respuesta);
+    const std::optional<double> descargas = LeerNúmeroDecimalInicial(respuesta);
     if (!descargas)
         return {};
     return ConMiles(RedondearEntero(*descargas)) + ' ' + Texto(kDescargasDel) + ' ' + TítuloYVersión();

@@ -58,7 +58,7 @@ CeldaDeJugador Liderazgo(const FilaJugador& jugador)
 /// An amount with its thousands grouped. A text that is no number stays as it is.
 QString Importe(const QString& texto, int divisor)
 {
-    const auto número = LeerNúmeroInicial(texto);
+    const auto número = LeerNúmeroDecimalInicial(texto);
     return número ? ConMiles(RedondearEntero(*número / divisor)) : texto;
 }
 
@@ -126,7 +126,7 @@ CeldaDeJugador SinMarcar(const Plantilla& plantilla, const FilaJugador& jugador,
         return Cuenta(valor, kAmonestación, kAmonestaciones,
                       valor == "1" || valor == "2" ? Realce::Leve : Realce::Grave);
     case Celda::Estrellas:
-        return Estrellas(jugador.Número(celda));
+        return Estrellas(jugador.NúmeroDecimal(celda));
     default:
         return Nivel(valor);
     }

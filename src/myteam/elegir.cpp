@@ -25,7 +25,7 @@ Aviso Advertir(const QString& texto, int título, Icono icono)
 std::vector<Aviso> AvisosDeTitular(const FilaJugador& jugador)
 {
     std::vector<Aviso> avisos;
-    const double tarjetas = jugador.Número(Celda::Tarjetas);
+    const double tarjetas = jugador.NúmeroDecimal(Celda::Tarjetas);
     if (tarjetas == 1 || tarjetas == 2)
         avisos.push_back(
             Advertir(Texto(tarjetas == 1 ? kUnaTarjeta : kDosTarjetas), kCuidado, Icono::Advertencia));
@@ -33,7 +33,7 @@ std::vector<Aviso> AvisosDeTitular(const FilaJugador& jugador)
         avisos.push_back(Advertir(Texto(kSuspendido) + " (" + jugador[Celda::Tarjetas] + ')', kSoloAmistosos,
                                   Icono::Error));
 
-    const double lesión = jugador.Número(Celda::Lesión);
+    const double lesión = jugador.NúmeroDecimal(Celda::Lesión);
     if (lesión == 0)
         avisos.push_back(Advertir(DescribirLesión("0"), kCuidado, Icono::Advertencia));
     else if (lesión == 1)
@@ -61,7 +61,7 @@ CambioDeElección ElegirPosición(const Elecciones& elecciones, const Contadores
         return {.quitar = {suplente}};
     if (TieneAlguno(elecciones, Titular, jugador) || TieneAlguno(elecciones, Suplente, jugador))
         return {};
-    if (jugador.Número(Celda::Lesión) > 1)
+    if (jugador.NúmeroDecimal(Celda::Lesión) > 1)
         return {.avisos = {Advertir(DescribirLesión(jugador[Celda::Lesión]), kNoSeleccionado, Icono::Error)}};
     if (contadores.TitularesPorPuesto[posición] < kMáximoPorPuesto[posición] && contadores.Titulares < kOnce)
         return {.avisos = AvisosDeTitular(jugador), .poner = titular};

@@ -18,7 +18,7 @@ QDate PrimeraFecha(Iterador archivo, Iterador fin)
 
 std::optional<double> Nivel(const QString& valor)
 {
-    return valor == kNoEncontrado ? std::nullopt : std::optional(NúmeroInicial(valor));
+    return valor == kNoEncontrado ? std::nullopt : std::optional(NúmeroDecimalInicial(valor));
 }
 
 } // namespace
@@ -44,7 +44,7 @@ std::vector<HitoDeJugador> LeerHistoria(const QStringList& archivos, const QStri
             continue;
 
         HitoDeJugador hito{fecha->date(), forma, condición, {}};
-        const Habilidades habilidades = LeerHabilidades(jugador);
+        const Habilidades habilidades = LeerHabilidadesEnDecimal(jugador);
         for (const Posición posición : kPosiciones)
             hito.valores[posición] = ADécimas(ValorPosición(posición, habilidades, forma.value_or(0)));
         historia.push_back(hito);

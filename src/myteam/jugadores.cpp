@@ -58,6 +58,18 @@ double Sumar(const TablaJugadores& tabla, const std::function<double(const FilaJ
     return suma;
 }
 
+template <double (*Leer)(QStringView)>
+Habilidades HabilidadesCon(const SecciónHrf& jugador)
+{
+    return {.condición = Leer(jugador["uth"]),
+            .jugadas = Leer(jugador["spe"]),
+            .anotación = Leer(jugador["mal"]),
+            .pases = Leer(jugador["fra"]),
+            .lateral = Leer(jugador["ytt"]),
+            .defensa = Leer(jugador["bac"]),
+            .portería = Leer(jugador["mlv"])};
+}
+
 double EdadEnDías(const FilaJugador& fila)
 {
     return fila.Número(Celda::Edad) * kDíasPorAño +
@@ -121,9 +133,14 @@ double FilaJugador::Número(Celda celda) const
     return NúmeroInicial((*this)[celda]);
 }
 
+double FilaJugador::NúmeroDecimal(Celda celda) const
+{
+    return NúmeroDecimalInicial((*this)[celda]);
+}
+
 PeticiónHAM FilaJugador::Petición() const
 {
-    const auto entero = [this](Celda celda) { return EnteroInicial((*this)[celda]); };
+    const auto entero = [this](Celda celda) { return EnteroDecimalInicial((*this)[celda]); };
     return {.edad = entero(Celda::Edad),
             .condición = entero(Celda::Condición),
             .jugadas = entero(Celda::Jugadas),
@@ -144,13 +161,12 @@ TablaJugadores LeerJugadores(const Hrf& hrf)
 
 Habilidades LeerHabilidades(const SecciónHrf& jugador)
 {
-    return {.condición = NúmeroInicial(jugador["uth"]),
-            .jugadas = NúmeroInicial(jugador["spe"]),
-            .anotación = NúmeroInicial(jugador["mal"]),
-            .pases = NúmeroInicial(jugador["fra"]),
-            .lateral = NúmeroInicial(jugador["ytt"]),
-            .defensa = NúmeroInicial(jugador["bac"]),
-            .portería = NúmeroInicial(jugador["mlv"])};
+    return HabilidadesCon<NúmeroInicial>(jugador);
+}
+
+Habilidades LeerHabilidadesEnDecimal(const SecciónHrf& jugador)
+{
+    return HabilidadesCon<NúmeroDecimalInicial>(jugador);
 }
 
 const FilaJugador* BuscarJugador(const TablaJugadores& tabla, const QString& id)

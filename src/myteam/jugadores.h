@@ -65,8 +65,12 @@ public:
 
     const QString& operator[](Celda celda) const { return celdas_[static_cast<size_t>(celda)]; }
 
-    /// The number that the cell begins with, or 0.
+    /// The number that the cell begins with, or 0, as the snapshot viewer reads its files: &H and &O
+    /// included.
     double Número(Celda celda) const;
+
+    /// The same without those prefixes, as the table and the tools read a cell.
+    double NúmeroDecimal(Celda celda) const;
 
     bool EsEntrenador() const { return !(*this)[Celda::TipoDeEntrenador].isEmpty(); }
     bool EsPortero() const { return mejor_ == Posición::Portero && !EsEntrenador(); }
@@ -92,6 +96,9 @@ using TablaJugadores = std::vector<FilaJugador>;
 TablaJugadores LeerJugadores(const Hrf& hrf);
 
 Habilidades LeerHabilidades(const SecciónHrf& jugador);
+
+/// The same without the prefixes &H and &O, as the history graphs read a snapshot.
+Habilidades LeerHabilidadesEnDecimal(const SecciónHrf& jugador);
 
 /// Null when no row has exactly that id.
 const FilaJugador* BuscarJugador(const TablaJugadores& tabla, const QString& id);

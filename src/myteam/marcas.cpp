@@ -21,7 +21,7 @@ bool ValoresAnteriores::HaCambiado(const QString& nombre, const QString& texto)
 
 Marca MarcarCelda(const FilaJugador& ahora, const FilaJugador& antes, Celda celda)
 {
-    const double subida = ahora.Número(celda) - antes.Número(celda);
+    const double subida = ahora.NúmeroDecimal(celda) - antes.NúmeroDecimal(celda);
     if (subida == 0)
         return {};
 

@@ -14,7 +14,7 @@ bool EsMenor(const FilaJugador& una, const FilaJugador& otra, Celda columna)
 {
     if (columna == Celda::Nombre || columna == Celda::MejorPosición)
         return una[columna] < otra[columna];
-    return una.Número(columna) < otra.Número(columna);
+    return una.NúmeroDecimal(columna) < otra.NúmeroDecimal(columna);
 }
 
 } // namespace
@@ -22,7 +22,7 @@ bool EsMenor(const FilaJugador& una, const FilaJugador& otra, Celda columna)
 std::optional<OrdenDeColumna> OrdenGuardado()
 {
     // The ranges hold for the number as stored; only then is it rounded to a column.
-    const double valor = NúmeroInicial(LeerAjuste(kClave));
+    const double valor = NúmeroDecimalInicial(LeerAjuste(kClave));
     const bool ascendente = valor >= kColumnas + 1 && valor <= 2 * kColumnas;
     if (!ascendente && !(valor > 0 && valor <= kColumnas))
         return std::nullopt;

@@ -17,14 +17,14 @@ double MitadHaciaArriba(double valor)
     return valor - suelo >= 0.5 ? suelo + 1 : suelo;
 }
 
-/// The start of the text without its blanks, as far as its characters could belong to a number.
-std::string Candidato(QStringView texto)
+/// The start of the text without its blanks, in capitals, as far as its characters are among `admitidos`.
+std::string Candidato(QStringView texto, QStringView admitidos)
 {
     std::string candidato;
     for (const QChar carácter : texto) {
         if (carácter == ' ' || carácter == '\t' || carácter == '\n')
             continue;
-        if (!QStringView(u"0123456789.+-&ABCDEFHO").contains(carácter.toUpper()))
+        if (!admitidos.contains(carácter.toUpper()))
             break;
         candidato += carácter.toUpper().toLatin1();
     }
@@ -40,16 +40,33 @@ std::optional<double> Convertir(std::string_view cifras, Formato formato)
     return Saturar(static_cast<double>(número));
 }
 
+/// A sign, digits, a point and an exponent, read as far as they make a number.
+std::optional<double> Decimal(std::string_view cifras)
+{
+    // The conversion knows a minus only, so a plus is dropped; "+-5" stays no number.
+    const bool conMás = cifras.starts_with('+') && !cifras.starts_with("+-");
+    return Convertir<double>(cifras.substr(conMás ? 1 : 0), std::chars_format::general);
+}
+
 } // namespace
 
 std::optional<double> LeerNúmeroInicial(QStringView texto)
 {
-    const std::string candidato = Candidato(texto);
+    const std::string candidato = Candidato(texto, u"0123456789.+-&ABCDEFHO");
     const std::string_view cifras = candidato;
     if (cifras.starts_with("&H") || cifras.starts_with("&O"))
         return Convertir<quint64>(cifras.substr(2), cifras[1] == 'H' ? 16 : 8);
-    const bool conMás = cifras.starts_with('+') && !cifras.starts_with("+-");
-    return Convertir<double>(cifras.substr(conMás ? 1 : 0), std::chars_format::general);
+    return Decimal(cifras);
+}
+
+std::optional<double> LeerNúmeroDecimalInicial(QStringView texto)
+{
+    return Decimal(Candidato(texto, u"0123456789.+-E"));
+}
+
+double NúmeroDecimalInicial(QStringView texto)
+{
+    return LeerNúmeroDecimalInicial(texto).value_or(0);
 }
 
 double NúmeroInicial(QStringView texto)
@@ -97,9 +114,9 @@ qint64 RedondearAlPar(double valor)
     return static_cast<qint64>(std::nearbyint(Saturar(valor)));
 }
 
-int EnteroInicial(QStringView texto)
+int EnteroDecimalInicial(QStringView texto)
 {
     using Límites = std::numeric_limits<int>;
     return static_cast<int>(
-        std::clamp<qint64>(RedondearAlPar(NúmeroInicial(texto)), Límites::min(), Límites::max()));
+        std::clamp<qint64>(RedondearAlPar(NúmeroDecimalInicial(texto)), Límites::min(), Límites::max()));
 }

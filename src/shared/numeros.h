@@ -17,6 +17,12 @@ double NúmeroInicial(QStringView texto);
 /// The same, but nothing when the text does not begin with a number.
 std::optional<double> LeerNúmeroInicial(QStringView texto);
 
+/// The same without the prefixes: "&H10" and "&O17" begin with no number.
+double NúmeroDecimalInicial(QStringView texto);
+
+/// The same, but nothing when the text does not begin with a number.
+std::optional<double> LeerNúmeroDecimalInicial(QStringView texto);
+
 /// Nothing unless the whole text is one number.
 std::optional<double> LeerNúmero(QStringView texto);
 
@@ -38,5 +44,5 @@ qint64 RedondearEntero(double valor);
 /// To a whole number, halves going to the even neighbour.
 qint64 RedondearAlPar(double valor);
 
-/// The number that a text begins with, rounded that way to the nearest `int`.
-int EnteroInicial(QStringView texto);
+/// The decimal number that a text begins with, rounded that way to the nearest `int`.
+int EnteroDecimalInicial(QStringView texto);

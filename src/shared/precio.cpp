@@ -48,7 +48,7 @@ Tasación LeerTasación(const QString& respuesta)
     const QString precio = ValorEtiqueta(respuesta, "Price");
     if (precio == kNoEncontrado)
         return {Texto(kSinPrecio), {}, {}};
-    const qint64 euros = RedondearAlPar(NúmeroInicial(precio)) / 10;
+    const qint64 euros = RedondearAlPar(NúmeroDecimalInicial(precio)) / 10;
     return {Texto(kEncontrado), ConMiles(MonedaPorIdioma(euros)), ValorEtiqueta(respuesta, "Quality")};
 }
 

@@ -103,6 +103,15 @@ TEST_F(BrowserSearch, AsksForNothingThatIsNoId)
     EXPECT_THAT(ListarArchivos(".", ".xml"), IsEmpty());
 }
 
+TEST_F(BrowserSearch, ReadsATypedTeamInDecimalDigitsOnly)
+{
+    Conectar();
+    for (const QString texto : {"&H10", "&O17"}) {
+        Buscar(Equipo, texto);
+        EXPECT_THAT(Pedidas(), ElementsAre(kChpp + "team&teamId=0")) << texto;
+    }
+}
+
 TEST_F(BrowserSearch, WithoutLoginGoesToTheLoginAndIsNotResumed)
 {
     const Explorador& ligas = Buscar(Clasificación, "3403");

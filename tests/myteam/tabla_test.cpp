@@ -194,6 +194,16 @@ TEST_F(PlayerTable, TheStoredOrderWhitensItsArrowAlsoOverAnEmptySquad)
     EXPECT_EQ(TintaDe(*logi, "Descendente(23)"), color::kRojo);
 }
 
+TEST_F(PlayerTable, AStoredOrderInHexadecimalSortsNothing)
+{
+    GuardarAjuste("ColumnaOrdenada", "&H17");
+    PlantarHrf(1, SecciónDeJugador(1, "name=Bajo mkt=100") + SecciónDeJugador(2, "name=Alto mkt=900"));
+    Cargar();
+    EXPECT_THAT(Nombres(2), ElementsAre("Bajo", "Alto"));
+    EXPECT_EQ(TintaDe(*logi, "Descendente(23)"), color::kRojo);
+    EXPECT_EQ(LeerAjuste("ColumnaOrdenada"), "&H17");
+}
+
 TEST_F(PlayerTable, TheStoredOrderMustNameAColumnBeforeItIsRounded)
 {
     const std::pair<const char*, std::optional<OrdenDeColumna>> casos[] = {

@@ -16,6 +16,25 @@ TEST_F(Numbers, ReadsTheNumberThatATextBeginsWith)
         EXPECT_EQ(NúmeroInicial(texto), esperado) << texto;
 }
 
+TEST_F(Numbers, ReadsADecimalNumberWithoutThePrefixes)
+{
+    const std::pair<QString, std::optional<double>> casos[] = {
+        {"&H10", {}},          {"&O17", {}}, {"&h10", {}},   {"0&H10", 0},   {"  7 8", 78},
+        {"\t-\n1 2.5", -12.5}, {"+-5", {}},  {"-+5", {}},    {"+5", 5},      {"-", {}},
+        {".5", 0.5},           {"5.", 5},    {"1,5", 1},     {"1e", 1},      {"1E+2x", 100},
+        {"1 e 3", 1000},       {"5-3", 5},   {"1.2.3", 1.2}, {"1D5", 1},     {"ABC", {}},
+        {"inf", {}},           {"¿?", {}},   {"", {}},       {"9e99", 1e15}, {"-9e99", -1e15}};
+    for (const auto& [texto, esperado] : casos) {
+        EXPECT_EQ(LeerNúmeroDecimalInicial(texto), esperado) << texto;
+        EXPECT_EQ(NúmeroDecimalInicial(texto), esperado.value_or(0)) << texto;
+    }
+    EXPECT_EQ(EnteroDecimalInicial(u"&H10"), 0);
+    EXPECT_EQ(EnteroDecimalInicial(u" 2.5 "), 2);
+    EXPECT_EQ(EnteroDecimalInicial(u"9e99"), std::numeric_limits<int>::max());
+    // The snapshot reader keeps the prefixes.
+    EXPECT_EQ(NúmeroInicial(u"&H10"), 16);
+}
+
 TEST_F(Numbers, RoundsHalvesUpAtSinglePrecision)
 {
     const std::tuple<float, int, float> casos[] = {

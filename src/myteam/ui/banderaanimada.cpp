@@ -17,7 +17,7 @@ void BanderaAnimada::AnimarBandera(const QString& país)
 {
     AnimationTimer.reset();
     update();
-    const QString ruta = RutaDeBandera(EnteroInicial(país));
+    const QString ruta = RutaDeBandera(EnteroDecimalInicial(país));
     if (!ExisteArchivo(ruta))
         return;
     AnimationTimer = std::make_unique<QMovie>(ruta, "gif", this);

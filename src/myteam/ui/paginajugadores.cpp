@@ -97,11 +97,11 @@ void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, boo
 
 void PáginaJugadores::Pulsar(const FilaJugador& jugador, Celda celda)
 {
-    const qint64 tsi = RedondearEntero(jugador.Número(Celda::Tsi));
+    const qint64 tsi = RedondearEntero(jugador.NúmeroDecimal(Celda::Tsi));
     if (celda == Celda::Nombre)
         return panel_->Seleccionar(jugador);
     if (celda == Celda::MejorPosición && jugador.EsPortero())
-        return herramientas_.portero(tsi, EnteroInicial(jugador[Celda::Forma]));
+        return herramientas_.portero(tsi, EnteroDecimalInicial(jugador[Celda::Forma]));
     if (celda == Celda::Tsi && !jugador[celda].isEmpty())
         return herramientas_.precio(jugador.Petición(), tsi);
 

@@ -59,12 +59,12 @@ void LeerNiveles(Lector& lector, JugadorEnVenta& jugador)
 void Puntuar(JugadorEnVenta& jugador)
 {
     auto& celdas = jugador.celdas;
-    const Habilidades habilidades{.jugadas = NúmeroInicial(celdas[Campo::Jugadas]),
-                                  .anotación = NúmeroInicial(celdas[Campo::Anotación]),
-                                  .pases = NúmeroInicial(celdas[Campo::Pases]),
-                                  .lateral = NúmeroInicial(celdas[Campo::Lateral]),
-                                  .defensa = NúmeroInicial(celdas[Campo::Defensa]),
-                                  .portería = NúmeroInicial(celdas[Campo::Portería])};
+    const Habilidades habilidades{.jugadas = NúmeroDecimalInicial(celdas[Campo::Jugadas]),
+                                  .anotación = NúmeroDecimalInicial(celdas[Campo::Anotación]),
+                                  .pases = NúmeroDecimalInicial(celdas[Campo::Pases]),
+                                  .lateral = NúmeroDecimalInicial(celdas[Campo::Lateral]),
+                                  .defensa = NúmeroDecimalInicial(celdas[Campo::Defensa]),
+                                  .portería = NúmeroDecimalInicial(celdas[Campo::Portería])};
     PorPosición<float> puntos{};
     for (int celda = Campo::PrimeraPuntuación; const Posición posición : kPosiciones) {
         puntos[posición] = static_cast<float>(MáximoDePosición(posición, habilidades));

@@ -64,7 +64,8 @@ int CapturarEdad(const QString& texto)
     if (lugar < 0)
         return kEdadMínima;
     const auto principio = lugar - 1 - kCifras;
-    return principio < 0 ? kDatoIlegible : static_cast<int>(NúmeroInicial(texto.mid(principio, kCifras)));
+    return principio < 0 ? kDatoIlegible
+                         : static_cast<int>(NúmeroDecimalInicial(texto.mid(principio, kCifras)));
 }
 
 std::optional<double> CapturarTsi(const QString& texto)
@@ -77,5 +78,5 @@ std::optional<double> CapturarTsi(const QString& texto)
     const auto coma = texto.indexOf(',', principio);
     if (coma < 0)
         return std::nullopt;
-    return NúmeroInicial(texto.mid(principio, coma - principio));
+    return NúmeroDecimalInicial(texto.mid(principio, coma - principio));
 }

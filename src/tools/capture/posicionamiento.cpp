@@ -16,7 +16,7 @@ Posicionamiento Posicionar(Posición posición, const Habilidades& habilidades, 
 {
     Posicionamiento resultado;
     // The percentage is taken of the rating as shown, so that the three figures agree.
-    const double actual = NúmeroInicial(ConUnDecimal(ValorPosición(posición, habilidades, forma)));
+    const double actual = NúmeroDecimalInicial(ConUnDecimal(ValorPosición(posición, habilidades, forma)));
     if (actual > 0)
         resultado.actual = ConPunto(actual);
 

@@ -19,7 +19,7 @@ CajaDeNúmero::CajaDeNúmero(const QString& nombre, int largo, Teclas teclas) : 
 
 double CajaDeNúmero::Valor() const
 {
-    return NúmeroInicial(text());
+    return NúmeroDecimalInicial(text());
 }
 
 CajaDeNúmero* CajaDeNúmero::ConColores(const QColor& fondo, const QColor& tinta)
