@@ -1,5 +1,6 @@
 #include "standin/servidor.h"
 #include "tests/capture/herramientas.h"
+#include "tools/capture/ui/barradenivel.h"
 
 #include <QTest>
 
@@ -70,6 +71,16 @@ TEST_F(SellingPrice, ACapturedPlayerIsSentOnlyWhenTheManagerAsks)
     Copiar("a page without labels");
     EXPECT_EQ(Leer(precios, "Valor"), "||||||||17|0");
     EXPECT_EQ(TextoDe(precios, "Valor10"), "0");
+
+    // A blank skill stays blank until its slider takes another value.
+    auto& pases = Hijo<BarraDeNivel>(precios, "Valores(3)");
+    const QPoint mando = pases.CentroDelMando().toPoint();
+    QTest::mousePress(&pases, Qt::LeftButton, {}, mando);
+    QTest::mouseRelease(&pases, Qt::LeftButton, {}, mando);
+    Barra(precios, 1).setValue(0);
+    EXPECT_EQ(Leer(precios, "Valor"), "||||||||17|0");
+    QTest::keyClick(&pases, Qt::Key_Up);
+    EXPECT_EQ(Leer(precios, "Valor"), "|||1|||||17|0");
 }
 
 TEST_F(SellingPrice, AHandedOverPlayerIsFittedToTheSlidersEvaluatedAndShown)
