@@ -83,6 +83,32 @@ TEST_F(SellingPrice, ACapturedPlayerIsSentOnlyWhenTheManagerAsks)
     EXPECT_EQ(Leer(precios, "Valor"), "|||1|||||17|0");
 }
 
+TEST_F(SellingPrice, AChangeOfLanguageDropsThePriceOnlyWhenTheCurrencyChanges)
+{
+    const struct {
+        Idioma antes;
+        Idioma después;
+        bool guarda;
+    } casos[] = {{Idioma::Español, Idioma::Català, true},    {Idioma::Català, Idioma::Galego, true},
+                 {Idioma::Galego, Idioma::Español, true},    {Idioma::English, Idioma::English, true},
+                 {Idioma::Español, Idioma::English, false},  {Idioma::English, Idioma::Português, false},
+                 {Idioma::Português, Idioma::Galego, false}, {Idioma::Galego, Idioma::Português, false}};
+    for (const auto& [antes, después, guarda] : casos) {
+        IdiomaActual = antes;
+        Reactivar(precios);
+        precios.Recibir({.edad = 25}, 0);
+        ASSERT_TRUE(Esperar([this] { return !TextoDe(precios, "Precio").isEmpty(); }));
+        const QString precio = TextoDe(precios, "Precio");
+
+        IdiomaActual = después;
+        Reactivar(precios);
+        // The status is a word, and reads in the new language either way.
+        EXPECT_EQ(EnPantalla(),
+                  guarda ? Textos(después, 208) + '|' + precio + "|7" : Textos(después, 204) + "||")
+            << static_cast<int>(antes) << " to " << static_cast<int>(después);
+    }
+}
+
 TEST_F(SellingPrice, AHandedOverPlayerIsFittedToTheSlidersEvaluatedAndShown)
 {
     precios.Ocultar();
