@@ -1,28 +1,40 @@
 #include "shared/moneda.h"
 
 #include "shared/numeros.h"
-#include "shared/textos.h"
+
+Moneda MonedaDe(Idioma idioma)
+{
+    switch (idioma) {
+    case Idioma::Português:
+        return Moneda::Real;
+    case Idioma::English:
+        return Moneda::Libra;
+    default:
+        return Moneda::Euro;
+    }
+}
 
 bool EnEuros()
 {
-    return IdiomaActual != Idioma::Português && IdiomaActual != Idioma::English;
+    return MonedaDe(IdiomaActual) == Moneda::Euro;
 }
 
 qint64 MonedaPorIdioma(qint64 euros)
 {
-    switch (IdiomaActual) {
-    case Idioma::Português:
+    switch (MonedaDe(IdiomaActual)) {
+    case Moneda::Real:
         return euros * 2;
-    case Idioma::English:
+    case Moneda::Libra:
         return euros * 10 / 15;
-    default:
-        return euros;
+    case Moneda::Euro:
+        break;
     }
+    return euros;
 }
 
 double MonedaConFracción(double euros)
 {
-    if (IdiomaActual != Idioma::English)
+    if (MonedaDe(IdiomaActual) != Moneda::Libra)
         return euros * static_cast<double>(MonedaPorIdioma(1));
     const qint64 décimas = RedondearAlPar(euros * 10);
     const qint64 libras = MonedaPorIdioma(décimas) / 10;

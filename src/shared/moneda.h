@@ -1,6 +1,13 @@
 #pragma once
 
+#include "shared/textos.h"
+
 #include <QtGlobal>
+
+enum class Moneda : quint8 { Euro, Real, Libra };
+
+/// The currency in which a language shows amounts: several languages share the euro.
+Moneda MonedaDe(Idioma idioma);
 
 /// Whether the current language counts in euros, so that amounts stay as they are.
 bool EnEuros();

@@ -43,19 +43,26 @@ QString DirecciónHAM(const PeticiónHAM& petición)
            "&Action=evaluate";
 }
 
+QString TextoDeEstado(int estado)
+{
+    if (estado == 0)
+        return {};
+    return estado == ranura::kBuscando ? Texto(estado) + "..." : Texto(estado);
+}
+
 Tasación LeerTasación(const QString& respuesta)
 {
     const QString precio = ValorEtiqueta(respuesta, "Price");
     if (precio == kNoEncontrado)
-        return {Texto(kSinPrecio), {}, {}};
+        return {kSinPrecio, {}, {}};
     const qint64 euros = RedondearAlPar(NúmeroDecimalInicial(precio)) / 10;
-    return {Texto(kEncontrado), ConMiles(MonedaPorIdioma(euros)), ValorEtiqueta(respuesta, "Quality")};
+    return {kEncontrado, ConMiles(MonedaPorIdioma(euros)), ValorEtiqueta(respuesta, "Quality")};
 }
 
 QCoro::Task<> Tasador::Tasar(PeticiónHAM petición)
 {
     const quint64 turno = ++turno_;
-    const Tasación buscando{Texto(ranura::kBuscando) + "...", {}, {}};
+    const Tasación buscando{ranura::kBuscando, {}, {}};
     mostrar_(buscando);
     const QString respuesta = co_await DescargarTextoHAM(DirecciónHAM(petición));
     if (turno == turno_)

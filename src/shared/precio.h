@@ -21,13 +21,17 @@ struct PeticiónHAM {
     bool operator==(const PeticiónHAM&) const = default;
 };
 
-/// What a window shows of an evaluation, in the current language and its currency.
+/// What a window shows of an evaluation. The status is kept as its slot, so that it reads in the language
+/// of the moment; the price stays in the currency of the language in which it was read.
 struct Tasación {
-    QString estado;
+    int estado = 0;
     QString precio;
     QString fuentes;
     bool operator==(const Tasación&) const = default;
 };
+
+/// The status in the current language, trailing off while the search is on. Nothing for 0.
+QString TextoDeEstado(int estado);
 
 /// The request's address. The service wants a player and a team id, and gets random ones.
 QString DirecciónHAM(const PeticiónHAM& petición);

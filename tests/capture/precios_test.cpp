@@ -1,5 +1,6 @@
 #include "standin/servidor.h"
 #include "tests/capture/herramientas.h"
+#include "tools/capture/ui/barradenivel.h"
 
 #include <QTest>
 
@@ -70,6 +71,42 @@ TEST_F(SellingPrice, ACapturedPlayerIsSentOnlyWhenTheManagerAsks)
     Copiar("a page without labels");
     EXPECT_EQ(Leer(precios, "Valor"), "||||||||17|0");
     EXPECT_EQ(TextoDe(precios, "Valor10"), "0");
+
+    // A blank skill stays blank until its slider takes another value.
+    auto& pases = Hijo<BarraDeNivel>(precios, "Valores(3)");
+    const QPoint mando = pases.CentroDelMando().toPoint();
+    QTest::mousePress(&pases, Qt::LeftButton, {}, mando);
+    QTest::mouseRelease(&pases, Qt::LeftButton, {}, mando);
+    Barra(precios, 1).setValue(0);
+    EXPECT_EQ(Leer(precios, "Valor"), "||||||||17|0");
+    QTest::keyClick(&pases, Qt::Key_Up);
+    EXPECT_EQ(Leer(precios, "Valor"), "|||1|||||17|0");
+}
+
+TEST_F(SellingPrice, AChangeOfLanguageDropsThePriceOnlyWhenTheCurrencyChanges)
+{
+    const struct {
+        Idioma antes;
+        Idioma después;
+        bool guarda;
+    } casos[] = {{Idioma::Español, Idioma::Català, true},    {Idioma::Català, Idioma::Galego, true},
+                 {Idioma::Galego, Idioma::Español, true},    {Idioma::English, Idioma::English, true},
+                 {Idioma::Español, Idioma::English, false},  {Idioma::English, Idioma::Português, false},
+                 {Idioma::Português, Idioma::Galego, false}, {Idioma::Galego, Idioma::Português, false}};
+    for (const auto& [antes, después, guarda] : casos) {
+        IdiomaActual = antes;
+        Reactivar(precios);
+        precios.Recibir({.edad = 25}, 0);
+        ASSERT_TRUE(Esperar([this] { return !TextoDe(precios, "Precio").isEmpty(); }));
+        const QString precio = TextoDe(precios, "Precio");
+
+        IdiomaActual = después;
+        Reactivar(precios);
+        // The status is a word, and reads in the new language either way.
+        EXPECT_EQ(EnPantalla(),
+                  guarda ? Textos(después, 208) + '|' + precio + "|7" : Textos(después, 204) + "||")
+            << static_cast<int>(antes) << " to " << static_cast<int>(después);
+    }
 }
 
 TEST_F(SellingPrice, AHandedOverPlayerIsFittedToTheSlidersEvaluatedAndShown)

@@ -1,5 +1,6 @@
 #include "tests/capture/herramientas.h"
 #include "tools/capture/posicionamiento.h"
+#include "tools/capture/ui/barradenivel.h"
 
 #include <QTest>
 
@@ -29,13 +30,23 @@ TEST_F(Positioning, RatesAPositionAgainstItsMaximum)
 TEST_F(Positioning, ACapturedPlayerHasNoFormUntilItsSliderMoves)
 {
     auto& valors = Armar<Valors>();
-    Barra(valors, 0).setValue(5);
+    auto& forma = Hijo<BarraDeNivel>(valors, "Valores(0)");
+    forma.setValue(5);
     Copiar(jugador);
     EXPECT_EQ(Leer(valors, "Valor"), "|7|10|4|5|6|8|3|1");
     EXPECT_EQ(Hijo(valors, "Valor(2)").toolTip(), "destacado");
     EXPECT_EQ(Leer(valors, "Medio"), "4|8.2|48.8%");
 
-    QTest::keyClick(&Barra(valors, 0), Qt::Key_Up);
+    // Pressing the handle where it stands, or setting the value it has, is no move.
+    const QPoint mando = forma.CentroDelMando().toPoint();
+    QTest::mousePress(&forma, Qt::LeftButton, {}, mando);
+    QTest::mouseRelease(&forma, Qt::LeftButton, {}, mando);
+    forma.setValue(5);
+    EXPECT_EQ(forma.value(), 5);
+    EXPECT_EQ(TextoDe(valors, "Valor(0)"), "");
+    EXPECT_EQ(Leer(valors, "Medio"), "4|8.2|48.8%");
+
+    QTest::keyClick(&forma, Qt::Key_Up);
     EXPECT_EQ(Leer(valors, "Medio"), "6.9|8.2|84.1%");
     Copiar(jugador);
     EXPECT_EQ(Leer(valors, "Medio"), "6.9|8.2|84.1%") << "no slider has moved";
@@ -69,7 +80,8 @@ TEST_F(Positioning, ASliderGoesWhereItIsClickedWithItsHighestValueAtTheTop)
     Pulsar(valors, "Capturar");
     Copiar(jugador);
     QTest::mouseClick(&Barra(valors, 0), Qt::LeftButton, {}, {1, 1});
-    EXPECT_EQ(Leer(valors, "Portero"), "1|1|100%") << "the same form as the last player's";
+    EXPECT_EQ(Leer(valors, "Portero"), "0.5|1|50%") << "a click where the form stands leaves it blank";
+    EXPECT_EQ(TextoDe(valors, "Valor(0)"), "");
 }
 
 TEST_F(Positioning, TheRatingsGridKeepsItsHeightAtTheFirstRating)

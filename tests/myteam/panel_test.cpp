@@ -129,20 +129,36 @@ TEST_F(PlayerPanel, OnlyTheLatestPriceRequestIsShown)
     EXPECT_EQ(tasación(), "Selecciona un jugador||");
 }
 
-TEST_F(PlayerPanel, APriceFromAnotherLanguageIsDroppedAtTheNextActivation)
+TEST_F(PlayerPanel, APriceIsDroppedAtTheNextActivationOnlyWhenTheCurrencyChanged)
 {
     PlantarHrf(1, SecciónDeJugador(1));
     servidor.Sustituir("Age=", {"<Price>12340</Price><Quality>9</Quality>"});
     Cargar();
     PulsarCelda(0, Celda::Nombre);
     Pulsar(*logi, "Cuadro(3)");
-    ASSERT_TRUE(Esperar([this] { return TextoDe(*logi, "Precio") == "1.234"; }));
+    const auto tasación = [this] {
+        return TextoDe(*logi, "Estado") + '|' + TextoDe(*logi, "Precio") + '|' + TextoDe(*logi, "Fuentes");
+    };
 
-    Reactivar(*logi);
-    EXPECT_EQ(TextoDe(*logi, "Precio"), "1.234") << "the same language keeps it";
+    const struct {
+        Idioma antes;
+        Idioma después;
+        bool guarda;
+    } casos[] = {{Idioma::Español, Idioma::Español, true},   {Idioma::Español, Idioma::Català, true},
+                 {Idioma::Català, Idioma::Galego, true},     {Idioma::Galego, Idioma::Español, true},
+                 {Idioma::Español, Idioma::English, false},  {Idioma::English, Idioma::Português, false},
+                 {Idioma::Português, Idioma::Español, false}};
+    for (const auto& [antes, después, guarda] : casos) {
+        IdiomaActual = antes;
+        Reactivar(*logi);
+        PulsarCelda(0, Celda::Nombre);
+        ASSERT_TRUE(Esperar([this] { return !TextoDe(*logi, "Precio").isEmpty(); }));
+        const QString precio = TextoDe(*logi, "Precio");
 
-    IdiomaActual = Idioma::English;
-    Reactivar(*logi);
-    EXPECT_EQ(TextoDe(*logi, "Estado") + TextoDe(*logi, "Precio") + TextoDe(*logi, "Fuentes"), "")
-        << "euros are not pounds";
+        IdiomaActual = después;
+        Reactivar(*logi);
+        EXPECT_EQ(tasación(), guarda ? Textos(después, 208) + '|' + precio + "|9" : "||")
+            << static_cast<int>(antes) << " to " << static_cast<int>(después)
+            << ": euros are not pounds or reais";
+    }
 }

@@ -16,10 +16,14 @@ TEST_F(Price, TheRequestCarriesTheValuesInTheServicesOrder)
 
 TEST_F(Price, TheAnswerIsShownInTheLanguagesCurrency)
 {
+    const auto leída = [](const QString& respuesta) {
+        const auto [estado, precio, fuentes] = LeerTasación(respuesta);
+        return TextoDeEstado(estado) + '|' + precio + '|' + fuentes;
+    };
     const QString respuesta = "<Price>12340</Price><Quality>7</Quality>";
-    EXPECT_EQ(LeerTasación(respuesta), (Tasación{"Encontrado", "1.234", "7"}));
-    EXPECT_EQ(LeerTasación("<Price>19.5</Price>"), (Tasación{"Encontrado", "2", "¿?"}));
-    EXPECT_EQ(LeerTasación("<html>Not found</html>"), (Tasación{"No encontrado", "", ""}));
+    EXPECT_EQ(leída(respuesta), "Encontrado|1.234|7");
+    EXPECT_EQ(leída("<Price>19.5</Price>"), "Encontrado|2|¿?");
+    EXPECT_EQ(leída("<html>Not found</html>"), "No encontrado||");
     IdiomaActual = Idioma::English;
-    EXPECT_EQ(LeerTasación(respuesta).precio, "822");
+    EXPECT_EQ(leída(respuesta), "Found|822|7");
 }

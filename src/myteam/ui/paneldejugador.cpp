@@ -45,6 +45,7 @@ QWidget* PanelDeJugador::VerPrecios()
         Rejilla({{cabeza("P198"), cabeza("P206")},
                  {Precio->ConLetra(Negrita(16))->Centrada(), Fuentes->ConLetra(Negrita(16))->Centrada()}},
                 {3, 2});
+    ConLeyenda(Estado, [this] { return TextoDeEstado(tasación_.estado); });
     return Tarjeta("VerPrecios", Columna({Estado->ConLetra(Negrita())->Centrada(), cifras,
                                           Nota("P205")->ConLetra(Letra(7))->Centrada()}));
 }
@@ -75,7 +76,7 @@ void PanelDeJugador::Vaciar()
 
 void PanelDeJugador::OlvidarPrecioDeOtroIdioma()
 {
-    if (idiomaDelPrecio_ == IdiomaActual)
+    if (monedaDelPrecio_ == MonedaDe(IdiomaActual))
         return;
     tasador_.Descartar();
     MostrarTasación({});
@@ -92,14 +93,15 @@ void PanelDeJugador::Cuadro_Click(Panel panel)
     } else if (panel == kPrecio && jugador_) {
         tasador_.Tasar(jugador_->Petición());
     } else if (panel == kPrecio) {
-        MostrarTasación({Texto(kSeleccionaUnJugador), {}, {}});
+        MostrarTasación({kSeleccionaUnJugador, {}, {}});
     }
 }
 
 void PanelDeJugador::MostrarTasación(const Tasación& tasación)
 {
-    idiomaDelPrecio_ = IdiomaActual;
-    Estado->setText(tasación.estado);
+    tasación_ = tasación;
+    monedaDelPrecio_ = MonedaDe(IdiomaActual);
+    Estado->setText(TextoDeEstado(tasación.estado));
     Precio->setText(tasación.precio);
     Fuentes->setText(tasación.fuentes);
 }

@@ -2,7 +2,7 @@
 
 #include "myteam/ui/fichadejugador.h"
 #include "myteam/ui/grafica.h"
-#include "shared/textos.h"
+#include "shared/moneda.h"
 
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -21,7 +21,8 @@ public:
     /// Selects nobody, and opens the notes.
     void Vaciar();
 
-    /// Drops a price that was worked out in another language, which would be taken for one in this currency.
+    /// Drops a price that was worked out in a language of another currency, which would be taken for one
+    /// in this currency. A language of the same currency keeps it.
     void OlvidarPrecioDeOtroIdioma();
 
 private:
@@ -32,7 +33,8 @@ private:
     void MostrarTasación(const Tasación& tasación);
 
     std::optional<FilaJugador> jugador_;
-    Idioma idiomaDelPrecio_ = Idioma::Ninguno;
+    Tasación tasación_;
+    Moneda monedaDelPrecio_ = Moneda::Euro;
     QStringList archivos_;
     Tasador tasador_{[this](const Tasación& tasación) { MostrarTasación(tasación); }};
 

@@ -32,6 +32,11 @@ double BarraDeNivel::AlturaDe(int valor) const
     return Carril().bottom() - Carril().height() * (valor - minimum()) / (maximum() - minimum());
 }
 
+QPointF BarraDeNivel::CentroDelMando() const
+{
+    return {Carril().center().x(), AlturaDe(value())};
+}
+
 void BarraDeNivel::paintEvent(QPaintEvent*)
 {
     QPainter pintor(this);
@@ -48,7 +53,7 @@ void BarraDeNivel::paintEvent(QPaintEvent*)
     }
 
     QRectF mando(0, 0, Medida(kMando.width()), Medida(kMando.height()));
-    mando.moveCenter({carril.center().x(), lleno.top()});
+    mando.moveCenter(CentroDelMando());
     PintarPlaca(pintor, mando.toRect(), hasFocus() ? color::kOro : color::kMarino, color::kMarino);
 }
 

@@ -7,6 +7,9 @@ class BarraDeNivel : public QSlider {
 public:
     BarraDeNivel(int mínimo, int máximo);
 
+    /// Where the handle is drawn, at the top of the filled part.
+    QPointF CentroDelMando() const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* evento) override;

@@ -47,9 +47,9 @@ Deslizador::Deslizador(int índice, int ranura, std::function<void()> alCambiar)
         if (alCambiar)
             alCambiar();
     };
+    // Only a new value counts: a press that leaves the slider where it stands keeps a blank value blank,
+    // so a captured player is not given the form of the last one by a stray click.
     connect(barra_, &QSlider::valueChanged, this, cambiar);
-    // So that a click can also confirm the value that the slider already has.
-    connect(barra_, &QSlider::sliderPressed, this, cambiar);
 }
 
 int Deslizador::Valor() const

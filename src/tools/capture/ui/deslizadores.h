@@ -23,7 +23,7 @@ public:
     /// Moves the slider only when the value fits.
     void Proponer(int valor);
 
-    /// Blanks the value until the slider next moves or is clicked.
+    /// Blanks the value until the slider next moves to another value.
     void Vaciar();
 
 private:
@@ -37,7 +37,7 @@ private:
 /// The sliders that describe a player, each known by the slot of its name.
 class Deslizadores : public QWidget {
 public:
-    /// `alCambiar` runs whenever a slider really moves, by hand or not, or is clicked.
+    /// `alCambiar` runs whenever a slider takes another value, by hand or not.
     Deslizadores(const std::vector<int>& ranuras, int porFila, std::function<void()> alCambiar = {});
 
     Deslizador& De(int ranura) const { return *deslizadores_.at(ranura); }

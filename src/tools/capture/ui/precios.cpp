@@ -72,6 +72,7 @@ Precios::Precios(Escritorio& escritorio, Captura& captura)
 
 QWidget* Precios::Resultados()
 {
+    ConLeyenda(estado_, [this] { return TextoDeEstado(tasación_.estado); });
     estado_->ConFondo(color::kBlanco)->ConColor(color::kTinta)->ConLetra(Negrita(10))->Centrada();
     auto* panel = Tarjeta(
         "Resultados", Columna({estado_, Hueco{}, Encabezado("P198b"), precio_, Hueco{}, Encabezado("P206"),
@@ -82,8 +83,9 @@ QWidget* Precios::Resultados()
 
 void Precios::Activar()
 {
-    // A price from before a change of language would be taken for one in the new currency.
-    if (idiomaDeLaTasación_ != IdiomaActual)
+    // Euros left on show after a switch to English would be read as pounds. Languages that count in the
+    // same currency keep the price until the next evaluation.
+    if (monedaDeLaTasación_ != MonedaDe(IdiomaActual))
         OlvidarTasación();
 }
 
@@ -122,8 +124,9 @@ void Precios::Capturar(const QString& texto)
 
 void Precios::MostrarTasación(const Tasación& tasación)
 {
-    idiomaDeLaTasación_ = IdiomaActual;
-    estado_->setText(tasación.estado);
+    tasación_ = tasación;
+    monedaDeLaTasación_ = MonedaDe(IdiomaActual);
+    estado_->setText(TextoDeEstado(tasación.estado));
     precio_->setText(tasación.precio);
     fuentes_->setText(tasación.fuentes);
 }
@@ -131,5 +134,5 @@ void Precios::MostrarTasación(const Tasación& tasación)
 void Precios::OlvidarTasación()
 {
     tasador_.Descartar();
-    MostrarTasación({Texto(kSeleccionaLosValores), {}, {}});
+    MostrarTasación({kSeleccionaLosValores, {}, {}});
 }

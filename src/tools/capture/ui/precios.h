@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/ui/ventana.h"
+#include "shared/moneda.h"
 #include "shared/precio.h"
-#include "shared/textos.h"
 
 class Captura;
 class Deslizadores;
@@ -34,5 +34,6 @@ private:
     Etiqueta* precio_;
     Etiqueta* fuentes_;
     Tasador tasador_;
-    Idioma idiomaDeLaTasación_ = Idioma::Ninguno;
+    Tasación tasación_;
+    Moneda monedaDeLaTasación_ = Moneda::Euro;
 };
