@@ -157,6 +157,22 @@ Balance BalanceDe(const Equipo& equipo, int semana)
     return Sumar(equipo, Calendario(*SerieDeEquipo(equipo.id), semana));
 }
 
+bool JuegaPromoción(const Equipo& equipo, int semana)
+{
+    if (Jornada(semana) != kSemanaDePromoción)
+        return false;
+    const Serie& serie = *SerieDeEquipo(equipo.id);
+    const auto tabla = Clasificación(serie, semana);
+    const auto puesto =
+        1 + (std::ranges::find(tabla, equipo.id, [](const Balance& fila) { return fila.equipo->id; }) -
+             tabla.begin());
+    // The leader of a series from the second to the sixth level plays to go up, and the fifth and sixth
+    // of one above the sixth level play to stay; the leaders of the two lowest levels go up outright.
+    const bool líder = puesto == 1 && serie.nivel > 1 && serie.nivel < 7;
+    const bool quintoOSexto = (puesto == 5 || puesto == 6) && serie.nivel < 6;
+    return líder || quintoOSexto;
+}
+
 std::optional<Partido> PartidoPropio(int semana)
 {
     for (const Partido& partido : Calendario(*BuscarSerie(kSerieDeDemo), semana))

@@ -62,6 +62,16 @@ std::vector<Partido> Calendario(const Serie& serie, int semana);
 std::vector<Balance> Clasificación(const Serie& serie, int semana);
 Balance BalanceDe(const Equipo& equipo, int semana);
 
+/// Whether the team is playing a promotion match this week: in the week after the last round, at the
+/// places that its series' standings mark for one.
+bool JuegaPromoción(const Equipo& equipo, int semana);
+
+/// The rounds that the teams of that level stay in the cup for; the cup is played beside the league.
+constexpr int RondasDeCopa(int nivel)
+{
+    return 13 - 2 * nivel;
+}
+
 /// The league match that the demo team has just played; none in an idle week.
 std::optional<Partido> PartidoPropio(int semana);
 

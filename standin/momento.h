@@ -22,6 +22,15 @@ constexpr int Jornada(int semana)
     return (semana + kJornadaInicial) % kSemanasPorTemporada;
 }
 
+/// The idle week after the last round, when the promotion matches are played.
+inline constexpr int kSemanaDePromoción = kJornadas + 1;
+
+/// The first week from `desde` on whose round is `jornada`.
+constexpr int PróximaSemana(int desde, int jornada)
+{
+    return desde + (jornada - Jornada(desde) + kSemanasPorTemporada) % kSemanasPorTemporada;
+}
+
 /// A week of the world, tied to real dates.
 struct Momento {
     QDateTime inicio;

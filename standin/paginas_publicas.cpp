@@ -58,9 +58,18 @@ void EscribirMánager(Xml& xml, const Equipo& equipo, const QDateTime& alta, con
         .Cerrar();
 }
 
-Xml& EscribirSerie(Xml& xml, const Serie& serie)
+Xml& EscribirSerie(Xml& xml, const Serie& serie, bool sinNombre = false)
 {
-    return xml.Dato("LeagueLevelUnitID", serie.id).Dato("LeagueLevelUnitName", serie.nombre);
+    return xml.Dato("LeagueLevelUnitID", serie.id).Dato("LeagueLevelUnitName", sinNombre ? "" : serie.nombre);
+}
+
+/// A team's last cup match is being played as the answer of that week is taken, and leaves the question open.
+QString SigueEnLaCopa(const Serie& serie, int semana)
+{
+    const int jornada = Jornada(semana);
+    if (jornada == RondasDeCopa(serie.nivel) - 1)
+        return {};
+    return jornada < RondasDeCopa(serie.nivel) ? "True" : "False";
 }
 
 } // namespace
@@ -76,7 +85,6 @@ QByteArray PáginaDeEquipo(int id, const Momento& momento, const QString& sitio)
     const QString logo = RutaDeLogo(id);
     // Logos, announcements, fan clubs and guest books are for paying supporters.
     const bool socio = comunicado || !logo.isEmpty();
-    const bool enCopa = Jornada(momento.semana) < 13 - 2 * serie.nivel;
 
     Xml xml("team", momento.Fecha());
     EscribirMánager(xml, *equipo, Alta(*equipo, serie, momento), momento.Fecha(), socio);
@@ -84,8 +92,11 @@ QByteArray PáginaDeEquipo(int id, const Momento& momento, const QString& sitio)
     xml.Abrir("Arena").Dato("ArenaID", id).Dato("ArenaName", equipo->estadio).Cerrar();
     xml.Abrir("League").Dato("LeagueID", kLigaDeEspaña).Dato("LeagueName", "España").Cerrar();
     xml.Abrir("Region").Dato("RegionName", equipo->región).Cerrar();
-    EscribirSerie(xml.Abrir("LeagueLevelUnit"), serie).Dato("LeagueLevel", serie.nivel).Cerrar();
-    xml.Abrir("Cup").Dato("StillInCup", enCopa ? "True" : "False").Cerrar();
+    // While its promotion match is on, the game names no series for the team.
+    EscribirSerie(xml.Abrir("LeagueLevelUnit"), serie, JuegaPromoción(*equipo, momento.semana))
+        .Dato("LeagueLevel", serie.nivel)
+        .Cerrar();
+    xml.Abrir("Cup").Dato("StillInCup", SigueEnLaCopa(serie, momento.semana)).Cerrar();
     xml.Dato("HomePage", socio ? QString("http://club%1.example").arg(id) : QString())
         .Dato("LogoURL", logo.isEmpty() ? logo : sitio + logo)
         .Dato(Disponible("NumberOfVictories"), balance.rachaDeVictorias)

@@ -22,6 +22,9 @@ public:
     /// `url` is absolute: answers that hold an address point back to the host that was asked.
     Contenido Atender(const QUrl& url, const QByteArray& cookies);
 
+    int Semana() const { return momento_.semana; }
+    void IrA(int semana) { momento_.semana = semana; }
+
 private:
     Contenido Juego(const QUrlQuery& consulta, const QString& sitio, const QByteArray& cookies);
     Contenido Entrar(const QUrlQuery& consulta);

@@ -137,6 +137,18 @@ void Servidor::Sustituir(QString fragmento, Respuesta respuesta)
     sustituciones.insert(sustituciones.begin(), {std::move(fragmento), std::move(respuesta)});
 }
 
+int Servidor::Semana() const
+{
+    const std::lock_guard guarda(interior_->cerrojo);
+    return interior_->servicios.Semana();
+}
+
+void Servidor::IrA(int semana)
+{
+    const std::lock_guard guarda(interior_->cerrojo);
+    interior_->servicios.IrA(semana);
+}
+
 void Servidor::Soltar()
 {
     const std::lock_guard guarda(interior_->cerrojo);

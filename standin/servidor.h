@@ -48,6 +48,13 @@ public:
     /// Requests whose target contains the fragment get this answer instead. The latest registered wins.
     void Sustituir(QString fragmento, Respuesta respuesta);
 
+    /// The week of the world, which each login moves on by one.
+    int Semana() const;
+
+    /// Moves the world to that week, as if the manager had logged in every week in between. The session
+    /// stays open.
+    void IrA(int semana);
+
     /// Sends the held answers. The substitutions made so far stay, but hold nothing back any more.
     void Soltar();
 

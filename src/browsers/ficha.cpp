@@ -42,7 +42,7 @@ FichaDeEquipo LeerFichaDeEquipo(const QString& respuesta)
     const auto racha = [&](const QString& etiqueta) {
         return Salvo(valor(etiqueta + R"( Available="True")"), {}, kNoEncontrado);
     };
-    return {
+    FichaDeEquipo ficha{
         .país = valor("LeagueName"),
         .región = valor("RegionName"),
         .estadio = valor("ArenaName"),
@@ -64,5 +64,13 @@ FichaDeEquipo LeerFichaDeEquipo(const QString& respuesta)
         .fechaDelAnuncio = opcional("SendDate"),
         .asunto = opcional("Subject"),
         .anuncio = opcional("Body"),
+        .redactados = {&FichaDeEquipo::supporter},
     };
+    if (ficha.división != valor("LeagueLevelUnitName"))
+        ficha.redactados.push_back(&FichaDeEquipo::división);
+    if (!ficha.sigueEnLaCopa.isEmpty())
+        ficha.redactados.push_back(&FichaDeEquipo::sigueEnLaCopa);
+    if (ficha.dueño != valor("<Name"))
+        ficha.redactados.push_back(&FichaDeEquipo::dueño);
+    return ficha;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 /// What the game tells about a team and its manager, worded in the current language.
 struct FichaDeEquipo {
     QString país;
@@ -27,6 +29,9 @@ struct FichaDeEquipo {
     QString fechaDelAnuncio;
     QString asunto;
     QString anuncio;
+
+    /// The fields that hold words of the language table instead of the game's, which are never cut short.
+    std::vector<QString FichaDeEquipo::*> redactados;
 };
 
 FichaDeEquipo LeerFichaDeEquipo(const QString& respuesta);

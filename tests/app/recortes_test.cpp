@@ -1,3 +1,5 @@
+#include "standin/liga.h"
+#include "standin/momento.h"
 #include "standin/siembra.h"
 #include "tests/app/programa.h"
 #include "tests/soporte/ejemplos.h"
@@ -62,6 +64,29 @@ protected:
         for (const QString entrada : {"MLigas", "MCalendario"}) {
             Buscar(entrada, QString::number(sustituto::kSerieDeDemo));
             Revisar(entrada);
+        }
+        RevisarSemanasDeUnEquipo();
+    }
+
+    /// Some weeks word a team's state: the week of the promotion matches after the season, and the week
+    /// of a cup match played as the answer is taken.
+    void RevisarSemanasDeUnEquipo()
+    {
+        using namespace sustituto;
+        const Serie& serie = *BuscarSerie(kSerieDeDemo);
+        const int promoción = PróximaSemana(servidor.Semana(), kSemanaDePromoción);
+        const int copa = PróximaSemana(promoción, RondasDeCopa(serie.nivel) - 1);
+        const struct {
+            int semana, equipo;
+            const char* control;
+            int ranura;
+        } estados[] = {{promoción, Clasificación(serie, promoción).front().equipo->id, "dDivisión", 34},
+                       {copa, kEquipoRival, "dSigueenlaCopa", 38}};
+        for (const auto& [semana, equipo, control, ranura] : estados) {
+            servidor.IrA(semana);
+            Buscar("MEquipos", QString::number(equipo));
+            EXPECT_EQ(TextoDe(Ventanas(), control), '(' + Texto(ranura) + ')');
+            Revisar(QString("Equipos-") + control);
         }
     }
 

@@ -41,6 +41,14 @@ TEST_F(TeamBrowser, ShowsEveryFieldAndKeepsNothingOfThePreviousTeam)
         <NumberOfUndefeated Available="True"></NumberOfUndefeated><SignupDate>ayer</SignupDate>)");
     Plantar("Equipos/3.xml", Xml("TeamName", "Tres") + Xml("StillInCup", ""));
     Explorador& equipos = Ver(Consulta::Equipo);
+    // The game's names may be cut short in a narrow cell; the program's own words never are.
+    const auto enteros = [&] {
+        QStringList controles;
+        for (const char* control : {"dDivisión", "dDueño", "dSigueenlaCopa", "dHasSupporter"})
+            if (!Hijo<Etiqueta>(equipos, control).EstáElidida())
+                controles += control;
+        return controles.join(' ');
+    };
 
     ElegirEntrada(equipos, "Lista", 0);
     Comprobar({{"Lista", "Peña Łódź"},
@@ -67,6 +75,7 @@ TEST_F(TeamBrowser, ShowsEveryFieldAndKeepsNothingOfThePreviousTeam)
                {"dLastLoginDate", "25/09/08"},
                {"dFetchedDate", "26/09/08 18:30"},
                {"dTiempo", "(hace 2 días)"}});
+    EXPECT_EQ(enteros(), "dSigueenlaCopa dHasSupporter");
 
     ElegirEntrada(equipos, "Lista", 1);
     Comprobar({{"dDueño", "(Oculto)"},
@@ -84,12 +93,14 @@ TEST_F(TeamBrowser, ShowsEveryFieldAndKeepsNothingOfThePreviousTeam)
                {"dSignupDate", ""},
                {"dFetchedDate", ""},
                {"dTiempo", ""}});
+    EXPECT_EQ(enteros(), "dDivisión dDueño dHasSupporter");
 
     ElegirEntrada(equipos, "Lista", 2);
     IdiomaActual = Idioma::English;
     Reactivar(equipos);
     Comprobar(
         {{"dSigueenlaCopa", "(Playing a match)"}, {"P2", "Team Number (teamID):"}, {"Buscar", "Update"}});
+    EXPECT_EQ(enteros(), "dSigueenlaCopa dHasSupporter");
 }
 
 TEST_F(TeamBrowser, DownloadsTheLogoWithASearchOnlyAndKeepsItWhenTheNextIsNoPicture)

@@ -16,6 +16,7 @@ TEST_F(PlayerPanel, ANameFillsThePanelAndAnotherSnapshotEmptiesIt)
 {
     PlantarHrf(1, SecciónDeJugador(7, "CountryID=150 speciality=2 TrainerType=2 TrainerSkill=5") +
                       SecciónDeJugador(8, "CountryID=54 Aggressiveness=5"));
+    PlantarHrf(2, SecciónDeJugador(7));
     const auto ficha = [this] {
         QStringList textos;
         for (const QString nombre : {"Col1B", "Col31", "Col32", "Col38", "Col40", "Col41", "Col42"})
@@ -37,6 +38,8 @@ TEST_F(PlayerPanel, ANameFillsThePanelAndAnotherSnapshotEmptiesIt)
     EXPECT_EQ(ficha(), "J8||0 ninguna|-1|||8");
     EXPECT_EQ(bandera(), nullptr);
     ElegirHrf(0);
+    EXPECT_EQ(ficha(), "J8||0 ninguna|-1|||8") << "the snapshot shown is no new choice";
+    ElegirHrf(1);
     EXPECT_EQ(ficha(), "||||||");
     EXPECT_TRUE(Hijo(*logi, "Notas").isVisible());
 }
@@ -52,9 +55,10 @@ TEST_F(PlayerPanel, TheNotesAreReadWhenTheWindowOpensAndWrittenWholeAtEveryKeyst
     archivo.close();
 
     PlantarHrf(1, SecciónDeJugador(1));
+    PlantarHrf(2, SecciónDeJugador(1));
     Cargar();
     PulsarCelda(0, Celda::Nombre);
-    ElegirHrf(0);
+    ElegirHrf(1);
     auto& caja = Hijo<QPlainTextEdit>(*logi, "Notas");
     EXPECT_EQ(caja.document()->toRawText(),
               QString(notas).replace("\r\n", QString(QChar::ParagraphSeparator)));
@@ -105,6 +109,7 @@ TEST_F(PlayerPanel, TheGraphFillsItsPaneAndNamesWhatIsUnderTheMouse)
 TEST_F(PlayerPanel, OnlyTheLatestPriceRequestIsShown)
 {
     PlantarHrf(1, SecciónDeJugador(1, "ald=27 al2=33") + SecciónDeJugador(2));
+    PlantarHrf(2, SecciónDeJugador(1, "ald=27 al2=33"));
     servidor.Sustituir("Age=27&", {"<Price>10</Price>", 200, Avería::Retenida});
     servidor.Sustituir("Age=20&", {"<Price>12340</Price><Quality>9</Quality>"});
     const auto tasación = [this] {
@@ -123,7 +128,7 @@ TEST_F(PlayerPanel, OnlyTheLatestPriceRequestIsShown)
     EXPECT_EQ(tasación(), "Encontrado|1.234|9");
 
     PulsarCelda(0, Celda::Nombre);
-    ElegirHrf(0);
+    ElegirHrf(1);
     Pulsar(*logi, "Cuadro(3)");
     ASSERT_TRUE(Esperar([this] { return red.Ociosa(); }));
     EXPECT_EQ(tasación(), "Selecciona un jugador||");

@@ -149,8 +149,17 @@ TEST_F(PlayerTable, MarksWhatChangedSinceTheSnapshotShownBefore)
 
     const int nuevo = std::size(casos);
     EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kMagenta);
+    PulsarCelda(1, Celda::Nombre);
     ElegirHrf(1);
-    EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kNegro) << "compared with itself";
+    EXPECT_EQ(EnTabla(1, Celda::Forma, Qt::ToolTipRole), "+1")
+        << "choosing the snapshot shown changes nothing";
+    EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kMagenta);
+    EXPECT_EQ(TextoDe(*logi, "Col1B"), "J2");
+    ElegirHrf(0);
+    ElegirHrf(1);
+    EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kMagenta)
+        << "the first is shown before";
+    EXPECT_EQ(TextoDe(*logi, "Col1B"), "");
 }
 
 TEST_F(PlayerTable, ASnapshotWithoutPlayersLeavesTheComparisonWithTheOneBeforeIt)

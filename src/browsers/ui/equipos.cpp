@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kEquipos = 626;
@@ -140,8 +142,12 @@ QCoro::Task<> Equipos::Completar(QString id, QString respuesta)
 void Equipos::Pintar(const FichaDeEquipo& ficha, const QImage& logotipo)
 {
     unidadActual_ = ficha.unidad;
-    for (const auto& [casilla, campo] : casillas_)
-        casilla->setText(ficha.*campo);
+    for (const auto& [casilla, campo] : casillas_) {
+        if (std::ranges::find(ficha.redactados, campo) != ficha.redactados.end())
+            casilla->MostrarEntero(ficha.*campo);
+        else
+            casilla->setText(ficha.*campo);
+    }
     asunto_->setText(ficha.asunto);
     asunto_->setCursorPosition(0);
     anuncio_->setPlainText(ficha.anuncio);

@@ -16,6 +16,7 @@
 #include "shared/textos.h"
 
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -55,7 +56,9 @@ Logi::Logi(Escritorio& escritorio, HerramientasDeJugador herramientas)
     P289->hide();
     Opción[kPáginaAlineación]->hide();
     OrdenDeTabulación({cargar_->Proxy, File1});
-    connect(File1, &QComboBox::activated, [this] { File1_Click(); });
+    // Only an entry that becomes the chosen one loads: choosing the snapshot shown again would make it the
+    // previous one too, and wipe every change mark.
+    connect(File1, &QComboBox::currentIndexChanged, [this] { File1_Click(); });
 
     CrearCarpeta(kCarpetaHrf);
     Listar(LeerAjuste(kClaveHrf));
@@ -171,9 +174,13 @@ QCoro::Task<> Logi::Actualizar_Click()
 void Logi::Listar(const QString& elegido)
 {
     const QStringList archivos = ListarHrf();
-    File1->clear();
-    File1->addItems(archivos);
-    File1->setCurrentIndex(static_cast<int>(archivos.indexOf(elegido)));
+    {
+        // Refilling the list passes through entries that are never chosen; the chosen one loads below.
+        const QSignalBlocker callada(File1);
+        File1->clear();
+        File1->addItems(archivos);
+        File1->setCurrentIndex(static_cast<int>(archivos.indexOf(elegido)));
+    }
     jugadores_->FijarArchivos(archivos);
     if (File1->currentIndex() >= 0)
         File1_Click();

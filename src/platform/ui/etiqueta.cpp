@@ -88,14 +88,21 @@ Etiqueta* Etiqueta::Perfilada()
     return this;
 }
 
+void Etiqueta::MostrarEntero(const QString& texto)
+{
+    entero_ = texto;
+    setText(texto);
+    updateGeometry();
+}
+
 QSize Etiqueta::sizeHint() const
 {
-    return elidida_ ? minimumSizeHint() : QLabel::sizeHint();
+    return EstáElidida() ? minimumSizeHint() : QLabel::sizeHint();
 }
 
 QSize Etiqueta::minimumSizeHint() const
 {
-    if (!elidida_)
+    if (!EstáElidida())
         return QLabel::minimumSizeHint();
     return QSize(fontMetrics().horizontalAdvance("000"), fontMetrics().height()).grownBy(contentsMargins());
 }
@@ -105,13 +112,13 @@ void Etiqueta::paintEvent(QPaintEvent* evento)
     QPainter pintor(this);
     if (conFondo_)
         PintarPlaca(pintor, rect(), palette().color(QPalette::Window));
-    if (!elidida_ && !perfilada_) {
+    if (!EstáElidida() && !perfilada_) {
         pintor.end();
         QLabel::paintEvent(evento);
         return;
     }
     const QString texto =
-        elidida_ ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() + 1) : text();
+        EstáElidida() ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() + 1) : text();
     const int alineación = static_cast<int>(alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
     const QColor tinta = palette().color(QPalette::WindowText);
     pintor.setPen(tinta);

@@ -26,7 +26,12 @@ public:
     /// Draws a dark contour round the text while its colour is too light for its ground.
     Etiqueta* Perfilada();
 
-    bool EstáElidida() const { return elidida_; }
+    /// Shows a text that the program words itself, such as one of the language table, which an elided
+    /// label must not cut: it asks for the room that the text needs, until another text is shown.
+    void MostrarEntero(const QString& texto);
+
+    /// Whether the text shown may end in "…".
+    bool EstáElidida() const { return elidida_ && (text().isEmpty() || text() != entero_); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -38,4 +43,5 @@ private:
     bool conFondo_ = false;
     bool elidida_ = false;
     bool perfilada_ = false;
+    QString entero_;
 };
