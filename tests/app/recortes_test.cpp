@@ -1,10 +1,28 @@
+#include "platform/regional.h"
+#include "shared/edades.h"
+#include "shared/moneda.h"
+#include "shared/niveles.h"
+#include "shared/numeros.h"
+#include "shared/textos.h"
 #include "standin/liga.h"
 #include "standin/momento.h"
 #include "standin/siembra.h"
 #include "tests/app/programa.h"
 #include "tests/soporte/ejemplos.h"
+#include "tools/calculators/calificacion.h"
+#include "tools/calculators/contraataque.h"
+#include "tools/calculators/entreno.h"
+#include "tools/calculators/porteros.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QCheckBox>
 #include <QScrollBar>
+#include <QTest>
+
+#include <map>
+#include <numeric>
+#include <optional>
 
 namespace {
 
@@ -122,6 +140,235 @@ protected:
                 EsperarElPrecio(utilidad);
             Revisar(entrada);
         }
+        RevisarCalificacionesMásAnchas();
+        RevisarCifrasMáximas();
+        RevisarEntrenoCompleto();
+        RevisarPosicionesSobrepasadas();
+        RevisarEstadosDelPrecio();
+        RevisarMeses();
+        RevisarContadorMáximo();
+    }
+
+    /// The case whose text takes most room in the font of that label.
+    template <class Caso, class Escribir>
+    static Caso ElMásAncho(const QWidget& etiqueta, const std::vector<Caso>& casos, Escribir texto)
+    {
+        const QFontMetrics medida = etiqueta.fontMetrics();
+        return *std::ranges::max_element(
+            casos, {}, [&](const Caso& caso) { return medida.horizontalAdvance(texto(caso)); });
+    }
+
+    /// Moves a slider from the keyboard: Home, then one step up at a time.
+    static void Deslizar(const QWidget& raíz, const QString& nombre, int valor)
+    {
+        auto& barra = Hijo<QAbstractSlider>(raíz, nombre);
+        QTest::keyClick(&barra, Qt::Key_Home);
+        while (barra.value() < valor)
+            QTest::keyClick(&barra, Qt::Key_Up);
+    }
+
+    /// Clicks the arrows of a counter until it shows that value.
+    static void Contar(const QWidget& raíz, const QString& nombre, int valor)
+    {
+        const auto& flechas = Hijo<QAbstractSlider>(raíz, nombre);
+        while (flechas.value() != valor) {
+            const int antes = flechas.value();
+            Pulsar(raíz, (antes < valor ? "Subir" : "Bajar") + nombre);
+            ASSERT_NE(flechas.value(), antes) << nombre;
+        }
+    }
+
+    /// A rating band shows a level word and a percent; which word and percent are widest depends on the
+    /// language, so both calculators are set to the widest that their inputs reach.
+    void RevisarCalificacionesMásAnchas()
+    {
+        // A defender adds a whole number of twentieths of a tenth, so every sum that up to five of them
+        // reach is found with one line-up for each.
+        std::map<int, NivelesDeDefensor> porFila;
+        for (int forma = 1; forma <= kMejorForma; ++forma)
+            for (int pases = 1; pases <= kNivelMáximo; ++pases)
+                for (int defensa = 1; defensa <= kNivelMáximo; ++defensa) {
+                    const int peso = forma == kMejorForma ? 23 : 2 * (forma + 4);
+                    porFila.try_emplace(peso * (2 * pases + defensa),
+                                        NivelesDeDefensor{forma, pases, defensa});
+                }
+        std::vector<std::optional<std::vector<NivelesDeDefensor>>> porSuma(5 * porFila.rbegin()->first + 1);
+        porSuma[0].emplace();
+        for (int defensores = 0; defensores < 5; ++defensores) {
+            for (int suma = static_cast<int>(porSuma.size()) - 1; suma >= 0; --suma) {
+                if (!porSuma[suma] || static_cast<int>(porSuma[suma]->size()) != defensores)
+                    continue;
+                for (const auto& [peso, niveles] : porFila) {
+                    if (auto& otra = porSuma[suma + peso]; !otra) {
+                        otra = porSuma[suma];
+                        otra->push_back(niveles);
+                    }
+                }
+            }
+        }
+        std::vector<std::vector<NivelesDeDefensor>> defensas;
+        for (const auto& defensa : porSuma)
+            if (defensa && !defensa->empty())
+                defensas.push_back(*defensa);
+        const auto contraataque = [](const std::vector<NivelesDeDefensor>& defensa) {
+            return TextoDeCalificación(CalificarContraataque(defensa));
+        };
+        const QWidget& defensores = AbrirUtilidad("MContraataque");
+        const auto elegida = ElMásAncho(Hijo(defensores, "Calificación"), defensas, contraataque);
+        for (int fila = 0; fila < 5; ++fila) {
+            const bool juega = fila < static_cast<int>(elegida.size());
+            if (juega) {
+                const NivelesDeDefensor& niveles = elegida[fila];
+                ElegirEntrada(defensores, Elemento("Forma", fila), kMejorForma - niveles.forma);
+                ElegirEntrada(defensores, Elemento("Pases", fila), kNivelMáximo - niveles.pases);
+                ElegirEntrada(defensores, Elemento("Defensa", fila), kNivelMáximo - niveles.defensa);
+            }
+            const QString jugador = Elemento("Jugador", fila);
+            if (Hijo<QCheckBox>(defensores, jugador).isChecked() != juega)
+                Pulsar(defensores, jugador);
+        }
+        EXPECT_EQ(TextoDe(defensores, "Calificación"), contraataque(elegida));
+        Revisar("MContraataque-Calificación");
+
+        // Steps of a twentieth of a percent in value are finer than a percent of a rating.
+        std::vector<qint64> valores;
+        for (double valor = 1; valor < 1e8; valor *= 1.0005)
+            if (valores.empty() || valores.back() != std::llround(valor))
+                valores.push_back(std::llround(valor));
+        const auto portero = [](qint64 valor) {
+            return TextoDeCalificación(
+                CalificarPortero(static_cast<double>(valor), kMejorForma, Subnivel::Alto));
+        };
+        const QWidget& porteros = AbrirUtilidad("MPorteros");
+        const qint64 valor = ElMásAncho(Hijo(porteros, "Calificación"), valores, portero);
+        ElegirEntrada(porteros, "Forma", 0);
+        ElegirEntrada(porteros, "Nivel", static_cast<int>(Subnivel::Alto));
+        Teclear(porteros, "Valor", QString::number(valor));
+        EXPECT_EQ(TextoDe(porteros, "Calificación"), portero(valor));
+        Revisar("MPorteros-Calificación");
+    }
+
+    /// Each box full of nines gives the largest figures that a calculator shows.
+    void RevisarCifrasMáximas()
+    {
+        const QString nueves(6, '9');
+        const QWidget& valos = AbrirUtilidad("MValos");
+        Teclear(valos, "Valor", QString(8, '9'));
+        ElegirEntrada(valos, "Forma", kMejorForma - 1);
+        Revisar("MValos-Máximo");
+
+        const QWidget& taquillaje = AbrirUtilidad("MTaquillaje");
+        for (int clase = 1; clase <= 4; ++clase)
+            Teclear(taquillaje, Elemento("Localidad", clase), nueves);
+        Revisar("MTaquillaje-Máximo");
+        for (int clase = 2; clase <= 4; ++clase)
+            Teclear(taquillaje, Elemento("Localidad", clase), "");
+        EXPECT_EQ(TextoDe(taquillaje, "Porcentaje(1)"), "100%");
+        Revisar("MTaquillaje-Entero");
+
+        // Champions of the top league who also win the cup and have the top scorer earn the most.
+        const QWidget& premios = AbrirUtilidad("MPremios");
+        for (const QString lista : {"Liga", "PuestoLiga", "PuestoCopa"})
+            PulsarEnTabla(premios, lista, 0, 0);
+        Pulsar(premios, "MáximoGoleador");
+        EXPECT_EQ(TextoDe(premios, "Total"), ConMiles(MonedaPorIdioma(2'085'000)));
+        Revisar("MPremios-Máximo");
+        for (const QString lista : {"Liga", "PuestoLiga", "PuestoCopa"}) {
+            const auto& rangos = Hijo<QAbstractItemView>(premios, lista);
+            std::vector<int> filas(rangos.model()->rowCount());
+            std::iota(filas.begin(), filas.end(), 0);
+            const int fila = ElMásAncho(Hijo(premios, 'N' + lista), filas,
+                                        [&](int f) { return rangos.model()->index(f, 0).data().toString(); });
+            PulsarEnTabla(premios, lista, fila, 0);
+        }
+        Revisar("MPremios-Rangos");
+
+        // Full boxes, then no supporters, which turns every change and cost negative.
+        const QWidget& estadio = AbrirUtilidad("MEstadio");
+        for (int clase = 1; clase <= 4; ++clase)
+            Teclear(estadio, Elemento("EstadioActual", clase), nueves);
+        Teclear(estadio, "ClubAficionados", nueves);
+        Teclear(estadio, "MiCambio(0)", "99");
+        Revisar("MEstadio-Máximo");
+        Teclear(estadio, "ClubAficionados", "");
+        Teclear(estadio, "MiCambio(5)", "1");
+        Revisar("MEstadio-Negativo");
+    }
+
+    /// The worst coach gives the training list its longest entries, and a whole level the widest percent.
+    void RevisarEntrenoCompleto()
+    {
+        constexpr int kPeorEntrenador = 1;
+        const QWidget& entreno = AbrirUtilidad("MEntreno");
+        ElegirEntrada(entreno, "Entrenador", kMejorEntrenador - kPeorEntrenador);
+        for (int tipo = 0; tipo < kTiposDeEntreno; ++tipo)
+            for (int semanas = 0; semanas <= 8; ++semanas)
+                for (int edad = kEdadMínima; edad <= kEdadMáxima; ++edad)
+                    for (int semanas2 = 0; semanas2 <= 8; ++semanas2) {
+                        const double porNivel = SemanasPorNivel(tipo, kPeorEntrenador);
+                        if (PorcentajeEntrenado(porNivel, {{{kEdadMínima, semanas}, {edad, semanas2}}}) !=
+                            100)
+                            continue;
+                        ElegirEntrada(entreno, "Entrenamiento", tipo);
+                        Contar(entreno, "BEdad", kEdadMínima);
+                        Contar(entreno, "BSemanas", semanas);
+                        Contar(entreno, "BEdad2", edad);
+                        Contar(entreno, "BSemanas2", semanas2);
+                        EXPECT_EQ(TextoDe(entreno, "Porcentaje"), "100%");
+                        Revisar("MEntreno-Completo");
+                        return;
+                    }
+        ADD_FAILURE() << "no training gives a whole level";
+    }
+
+    /// Stamina above the 8 that the maximum assumes, with the least skill that still counts, puts a
+    /// position past 100% with a decimal: the widest state that the grid shows.
+    void RevisarPosicionesSobrepasadas()
+    {
+        const QWidget& valors = AbrirUtilidad("MValores");
+        Pulsar(valors, "Resetear");
+        Deslizar(valors, "Valores(0)", kMejorForma);
+        Deslizar(valors, "Valores(1)", 9);
+        Deslizar(valors, "Valores(7)", 1);
+        EXPECT_EQ(TextoDe(valors, "Extremo(2)"), "111.8%");
+        Revisar("MValors-Sobrepasado");
+    }
+
+    /// The state of an evaluation while it waits, when the service finds nothing, and before any.
+    void RevisarEstadosDelPrecio()
+    {
+        const QWidget& precios = AbrirUtilidad("MPrecios");
+        Deslizar(precios, "Valores(8)", 99);
+        // Only this player's evaluation is held and then found empty; other ones go on as before.
+        servidor.Sustituir("&Age=99&", {.avería = sustituto::Avería::Retenida});
+        Pulsar(precios, "Evaluar");
+        EXPECT_EQ(TextoDe(precios, "P204"), Texto(4) + "...");
+        Revisar("MPrecios-Buscando");
+        servidor.Soltar();
+        EXPECT_TRUE(Esperar([&] { return TextoDe(precios, "P204") == Texto(209); }));
+        Revisar("MPrecios-NoEncontrado");
+        Pulsar(precios, "Resetear");
+        EXPECT_EQ(TextoDe(precios, "P204"), Texto(204));
+        Revisar("MPrecios-Resetear");
+    }
+
+    /// Month by month, since the days and their events change the cells.
+    void RevisarMeses()
+    {
+        const QWidget& calendario = AbrirUtilidad("MCalendario2008");
+        for (int mes = 0; mes < 12; ++mes) {
+            ElegirEntrada(calendario, "Mes", mes);
+            Revisar(QString("MCalendario2008-%1").arg(mes + 1));
+        }
+    }
+
+    /// The download counter at the largest count that the program reads.
+    void RevisarContadorMáximo()
+    {
+        servidor.Sustituir(".zip.txt", {QByteArray::number(kEnteroMáximo)});
+        Pulsar(Ventanas(), "Image1");
+        ASSERT_TRUE(Esperar([&] { return TextoDe(Ventanas(), "P871").startsWith(ConMiles(kEnteroMáximo)); }));
+        Revisar("Inicial-Máximo");
     }
 };
 
