@@ -1,3 +1,5 @@
+#include "myteam/ui/vistadejugadores.h"
+#include "platform/archivos.h"
 #include "platform/regional.h"
 #include "shared/edades.h"
 #include "shared/moneda.h"
@@ -7,6 +9,7 @@
 #include "standin/liga.h"
 #include "standin/momento.h"
 #include "standin/siembra.h"
+#include "tests/app/largos.h"
 #include "tests/app/programa.h"
 #include "tests/soporte/ejemplos.h"
 #include "tools/calculators/calificacion.h"
@@ -17,7 +20,9 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 #include <map>
@@ -73,6 +78,66 @@ protected:
         Revisar("VerPrecios");
         PulsarYRevisar("Alineación");
         PulsarYRevisar("Alineación");
+        RevisarLoMásLargo();
+    }
+
+    /// Every page again, on a snapshot of the widest words and figures that the window can show.
+    void RevisarLoMásLargo()
+    {
+        constexpr int kElegido = 7;
+        auto& lista = Hijo<QComboBox>(Ventanas(), "File1");
+        const QString antes = lista.currentText();
+        const QString largo = "2000_01_01_00_00_00.hrf";
+        const largos::Letras letras{Hijo(Ventanas(), "Col31").fontMetrics(),
+                                    Hijo(Ventanas(), "Col40").fontMetrics(),
+                                    Hijo(Ventanas(), "team(2)").fontMetrics()};
+        ASSERT_TRUE(GuardarArchivo(largos::Alargar(LeerArchivo(kCarpetaHrf + '/' + antes), kElegido, letras),
+                                   kCarpetaHrf + '/' + largo));
+        // The list is read again after a download.
+        Descargar();
+        ASSERT_EQ(lista.itemText(0), largo);
+        ElegirEntrada(Ventanas(), "File1", 0);
+        for (const int página : {0, 1, 2, 3, 5, 6, 7}) {
+            Pulsar(Ventanas(), Elemento("Opción", página));
+            Revisar("Largo-" + Elemento("Opción", página));
+        }
+        EXPECT_THAT(CeldasApretadas(Celda::MejorPosición), testing::IsEmpty());
+
+        PulsarCelda(kElegido, Celda::Nombre);
+        EXPECT_FALSE(TextoDe(Ventanas(), "Col40").isEmpty());
+        Revisar("Largo-Ficha");
+
+        // A winger fewer and a third forward leave a free place for each of the three kinds of extra. The
+        // substitute wing back leaves, so that the winger can turn substitute and then leave too; two
+        // clicks in a row on him would be a double click.
+        using enum Celda;
+        for (const auto& [fila, celda] :
+             {std::pair(6, ComoLateral), {14, ComoExtremo}, {15, ComoDelantero}, {14, ComoExtremo}})
+            PulsarCelda(fila, celda);
+        Pulsar(Ventanas(), "Alineación");
+        for (const int nota : {5, 6, 9})
+            EXPECT_FALSE(TextoDe(Ventanas(), Elemento("PJugador", nota)).isEmpty()) << nota;
+        Revisar("Largo-Alineación");
+        Pulsar(Ventanas(), "Alineación");
+        ElegirEntrada(Ventanas(), "File1", static_cast<int>(lista.findText(antes)));
+    }
+
+    /// The texts of the player table, in that column, that would have to be pressed together to fit.
+    QStringList CeldasApretadas(Celda celda)
+    {
+        const auto& tabla = Hijo<QTableView>(Ventanas(), "Tabla");
+        const int columna = static_cast<int>(celda) - 1;
+        const QFontMetrics medida(VistaDeJugadores::LetraDeTabla(7.2));
+        QStringList apretadas;
+        for (int fila = 0; fila < tabla.model()->rowCount(); ++fila) {
+            const QModelIndex índice = tabla.model()->index(fila, columna);
+            const bool centrada = índice.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
+            const int ancho = tabla.columnWidth(columna) - 1 - (centrada ? 0 : 2 * Medida(30));
+            if (const QString texto = índice.data().toString(); medida.horizontalAdvance(texto) > ancho)
+                apretadas +=
+                    QString("%1 (%2 > %3)").arg(texto).arg(medida.horizontalAdvance(texto)).arg(ancho);
+        }
+        return apretadas;
     }
 
     void RevisarExploradores()

@@ -1,6 +1,8 @@
 #include "myteam/ui/vistadejugadores.h"
 
 #include "platform/ui/formularios.h"
+#include "shared/ranuras.h"
+#include "shared/textos.h"
 
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
@@ -26,6 +28,20 @@ int PesoDe(Celda celda)
     default:
         return PosiciónDe(celda) ? 345 : 240;
     }
+}
+
+/// The best position is written small, so that its words and figures fit.
+constexpr double kMenuda = 7.2;
+
+/// The least width in which the best position shows whole in the language of the moment: the widest of
+/// its words, with the widest figures that a rating reaches.
+int AnchoDeMejorPosición()
+{
+    const QFontMetrics medidas(VistaDeJugadores::LetraDeTabla(kMenuda));
+    int ancho = medidas.horizontalAdvance('<' + Texto(ranura::kEntrenador).toUpper() + '>');
+    for (const Posición posición : kPosiciones)
+        ancho = std::max(ancho, medidas.horizontalAdvance(NombreDePosición(posición) + " 18.8/18.8=103.8%"));
+    return ancho + 2 * Medida(30) + 1;
 }
 
 /// The cell without the lines that part it from its neighbours.
@@ -87,7 +103,7 @@ public:
 private:
     QFont normal_ = VistaDeJugadores::LetraDeTabla(kCuerpo);
     QFont negrita_ = VistaDeJugadores::LetraDeTabla(kCuerpo, true);
-    QFont menuda_ = VistaDeJugadores::LetraDeTabla(7.2);
+    QFont menuda_ = VistaDeJugadores::LetraDeTabla(kMenuda);
 };
 
 class Cabezas : public QHeaderView {
@@ -164,7 +180,12 @@ void VistaDeJugadores::Ocupar(const QRect& lugar)
     // Like columns get exactly the same width; what rounding leaves goes to the names.
     const double anchoDePeso = static_cast<double>(ancho) / pesos;
     for (int columna = 1; columna < kColumnas; ++columna) {
-        setColumnWidth(columna, static_cast<int>(PesoDe(ModeloDeJugadores::CeldaEn(columna)) * anchoDePeso));
+        const Celda celda = ModeloDeJugadores::CeldaEn(columna);
+        int suyo = static_cast<int>(PesoDe(celda) * anchoDePeso);
+        // A long position word takes its room from the names, which are elided.
+        if (celda == Celda::MejorPosición)
+            suyo = std::max(suyo, AnchoDeMejorPosición());
+        setColumnWidth(columna, suyo);
         ancho -= columnWidth(columna);
     }
     setColumnWidth(0, ancho);
