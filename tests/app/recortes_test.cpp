@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
