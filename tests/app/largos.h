@@ -1,33 +1,75 @@
-// A snapshot whose words and figures are the widest that the my-team window can show in the current
-// language, so that a sweep over its pages meets them.
+// The data that give the widest words and figures that the windows can show in the current language: a
+// snapshot for the my-team window and the inputs of the rating calculators, so that a sweep meets them.
 #pragma once
 
 #include "myteam/rasgos.h"
 #include "myteam/tablas.h"
 #include "platform/archivos.h"
 #include "shared/busqueda.h"
+#include "shared/niveles.h"
 #include "shared/paises.h"
 #include "shared/posiciones.h"
+#include "tools/calculators/contraataque.h"
 
 #include <QFontMetrics>
 #include <QMap>
 
+#include <cmath>
+#include <map>
+#include <optional>
+
 namespace largos {
 
-/// Of the candidates, the one whose word takes the most room in that font.
-template <class Candidatos, class Palabra>
-QString ElMásAncho(const Candidatos& candidatos, Palabra palabra, const QFontMetrics& letra)
+/// Of the cases, the one whose text takes the most room in that font; the first of equals.
+template <class Casos, class Escribir>
+auto ElMásAncho(const Casos& casos, Escribir texto, const QFontMetrics& letra)
 {
-    QString elegido;
-    int ancho = -1;
-    for (const auto& candidato : candidatos) {
-        const QString texto = palabra(candidato);
-        if (letra.horizontalAdvance(texto) > ancho) {
-            ancho = letra.horizontalAdvance(texto);
-            elegido = QString::number(candidato);
+    return *std::ranges::max_element(casos, {},
+                                     [&](const auto& caso) { return letra.horizontalAdvance(texto(caso)); });
+}
+
+/// One defence for each counter-attack rating that up to five defenders reach. A defender adds a whole
+/// number of twentieths, so the defences are found sum by sum, from the rule's own figure for each one.
+inline std::vector<std::vector<NivelesDeDefensor>> DefensasDeCadaSuma()
+{
+    std::map<int, NivelesDeDefensor> porVeinteavos;
+    for (int forma = 1; forma <= kMejorForma; ++forma)
+        for (int pases = 1; pases <= kNivelMáximo; ++pases)
+            for (int defensa = 1; defensa <= kNivelMáximo; ++defensa) {
+                const NivelesDeDefensor niveles{forma, pases, defensa};
+                porVeinteavos.try_emplace(
+                    static_cast<int>(std::lround(CalificarContraataque({niveles}) * 20)), niveles);
+            }
+    std::vector<std::optional<std::vector<NivelesDeDefensor>>> porSuma(5 * porVeinteavos.rbegin()->first + 1);
+    porSuma[0].emplace();
+    for (size_t defensores = 0; defensores < 5; ++defensores) {
+        for (auto suma = static_cast<int>(porSuma.size()) - 1; suma >= 0; --suma) {
+            if (!porSuma[suma] || porSuma[suma]->size() != defensores)
+                continue;
+            for (const auto& [veinteavos, niveles] : porVeinteavos) {
+                if (auto& otra = porSuma[suma + veinteavos]; !otra) {
+                    otra = porSuma[suma];
+                    otra->push_back(niveles);
+                }
+            }
         }
     }
-    return elegido;
+    std::vector<std::vector<NivelesDeDefensor>> defensas;
+    for (const auto& defensa : porSuma)
+        if (defensa && !defensa->empty())
+            defensas.push_back(*defensa);
+    return defensas;
+}
+
+/// Goalkeeper values from 1 to below 100,000,000 in steps of a twentieth of a percent, finer than a
+/// percent of a rating.
+inline std::vector<qint64> ValoresDePortero()
+{
+    std::vector<qint64> valores;
+    for (double valor = 1; valor < 1e8; valor *= 1.0005)
+        if (valores.empty() || valores.back() != std::llround(valor))
+            valores.push_back(std::llround(valor));
+    return valores;
 }
 
 /// The fonts of the controls that show the words which the language and country tables decide.
@@ -78,17 +120,17 @@ inline QString Alargar(const QString& hrf, int elegido, const Letras& letras)
     std::vector<int> países;
     for (const PaísDelJuego& país : Países())
         países.push_back(país.id);
-    const QString país = ElMásAncho(
-        países, [](int id) { return País(QString::number(id)); }, letras.país);
-    const QString entrenador = ElMásAncho(
+    const QString país = QString::number(ElMásAncho(
+        países, [](int id) { return País(QString::number(id)); }, letras.país));
+    const QString entrenador = QString::number(ElMásAncho(
         std::array{0, 1, 2}, [](int tipo) { return PalabraDeEntrenador(QString::number(tipo)); },
-        letras.entrenador);
+        letras.entrenador));
     std::vector<int> entrenamientos;
     for (int tipo = 0; NombreEntrenamiento(QString::number(tipo)) != kNoEncontrado; ++tipo)
         entrenamientos.push_back(tipo);
-    const QString entrenamiento = ElMásAncho(
+    const QString entrenamiento = QString::number(ElMásAncho(
         entrenamientos, [](int tipo) { return NombreEntrenamiento(QString::number(tipo)); },
-        letras.entrenamiento);
+        letras.entrenamiento));
 
     Cambios cambios;
     cambios["basics"] = {{"countryID", país}, {"date", "2000-01-01 00:00:00"}};

@@ -128,7 +128,7 @@ protected:
     {
         const auto& tabla = Hijo<QTableView>(Ventanas(), "Tabla");
         const int columna = static_cast<int>(celda) - 1;
-        const QFontMetrics medida(VistaDeJugadores::LetraDeTabla(7.2));
+        const QFontMetrics medida(VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda));
         QStringList apretadas;
         for (int fila = 0; fila < tabla.model()->rowCount(); ++fila) {
             const QModelIndex índice = tabla.model()->index(fila, columna);
@@ -215,15 +215,6 @@ protected:
         RevisarContadorMáximo();
     }
 
-    /// The case whose text takes most room in the font of that label.
-    template <class Caso, class Escribir>
-    static Caso ElMásAncho(const QWidget& etiqueta, const std::vector<Caso>& casos, Escribir texto)
-    {
-        const QFontMetrics medida = etiqueta.fontMetrics();
-        return *std::ranges::max_element(
-            casos, {}, [&](const Caso& caso) { return medida.horizontalAdvance(texto(caso)); });
-    }
-
     /// Moves a slider from the keyboard: Home, then one step up at a time.
     static void Deslizar(const QWidget& raíz, const QString& nombre, int valor)
     {
@@ -248,39 +239,12 @@ protected:
     /// language, so both calculators are set to the widest that their inputs reach.
     void RevisarCalificacionesMásAnchas()
     {
-        // A defender adds a whole number of twentieths of a tenth, so every sum that up to five of them
-        // reach is found with one line-up for each.
-        std::map<int, NivelesDeDefensor> porFila;
-        for (int forma = 1; forma <= kMejorForma; ++forma)
-            for (int pases = 1; pases <= kNivelMáximo; ++pases)
-                for (int defensa = 1; defensa <= kNivelMáximo; ++defensa) {
-                    const int peso = forma == kMejorForma ? 23 : 2 * (forma + 4);
-                    porFila.try_emplace(peso * (2 * pases + defensa),
-                                        NivelesDeDefensor{forma, pases, defensa});
-                }
-        std::vector<std::optional<std::vector<NivelesDeDefensor>>> porSuma(5 * porFila.rbegin()->first + 1);
-        porSuma[0].emplace();
-        for (int defensores = 0; defensores < 5; ++defensores) {
-            for (int suma = static_cast<int>(porSuma.size()) - 1; suma >= 0; --suma) {
-                if (!porSuma[suma] || static_cast<int>(porSuma[suma]->size()) != defensores)
-                    continue;
-                for (const auto& [peso, niveles] : porFila) {
-                    if (auto& otra = porSuma[suma + peso]; !otra) {
-                        otra = porSuma[suma];
-                        otra->push_back(niveles);
-                    }
-                }
-            }
-        }
-        std::vector<std::vector<NivelesDeDefensor>> defensas;
-        for (const auto& defensa : porSuma)
-            if (defensa && !defensa->empty())
-                defensas.push_back(*defensa);
         const auto contraataque = [](const std::vector<NivelesDeDefensor>& defensa) {
             return TextoDeCalificación(CalificarContraataque(defensa));
         };
         const QWidget& defensores = AbrirUtilidad("MContraataque");
-        const auto elegida = ElMásAncho(Hijo(defensores, "Calificación"), defensas, contraataque);
+        const auto elegida = largos::ElMásAncho(largos::DefensasDeCadaSuma(), contraataque,
+                                                Hijo(defensores, "Calificación").fontMetrics());
         for (int fila = 0; fila < 5; ++fila) {
             const bool juega = fila < static_cast<int>(elegida.size());
             if (juega) {
@@ -296,17 +260,13 @@ protected:
         EXPECT_EQ(TextoDe(defensores, "Calificación"), contraataque(elegida));
         Revisar("MContraataque-Calificación");
 
-        // Steps of a twentieth of a percent in value are finer than a percent of a rating.
-        std::vector<qint64> valores;
-        for (double valor = 1; valor < 1e8; valor *= 1.0005)
-            if (valores.empty() || valores.back() != std::llround(valor))
-                valores.push_back(std::llround(valor));
         const auto portero = [](qint64 valor) {
             return TextoDeCalificación(
                 CalificarPortero(static_cast<double>(valor), kMejorForma, Subnivel::Alto));
         };
         const QWidget& porteros = AbrirUtilidad("MPorteros");
-        const qint64 valor = ElMásAncho(Hijo(porteros, "Calificación"), valores, portero);
+        const qint64 valor = largos::ElMásAncho(largos::ValoresDePortero(), portero,
+                                                Hijo(porteros, "Calificación").fontMetrics());
         ElegirEntrada(porteros, "Forma", 0);
         ElegirEntrada(porteros, "Nivel", static_cast<int>(Subnivel::Alto));
         Teclear(porteros, "Valor", QString::number(valor));
@@ -343,8 +303,9 @@ protected:
             const auto& rangos = Hijo<QAbstractItemView>(premios, lista);
             std::vector<int> filas(rangos.model()->rowCount());
             std::iota(filas.begin(), filas.end(), 0);
-            const int fila = ElMásAncho(Hijo(premios, 'N' + lista), filas,
-                                        [&](int f) { return rangos.model()->index(f, 0).data().toString(); });
+            const int fila = largos::ElMásAncho(
+                filas, [&](int f) { return rangos.model()->index(f, 0).data().toString(); },
+                Hijo(premios, 'N' + lista).fontMetrics());
             PulsarEnTabla(premios, lista, fila, 0);
         }
         Revisar("MPremios-Rangos");

@@ -99,14 +99,15 @@ Etiqueta* CuadroDePlantilla::Encabezar(Etiqueta* etiqueta, Celda desde, Celda ha
     etiqueta->setParent(this);
     etiqueta->setContentsMargins(Medida(30), 0, Medida(30), 0);
     encabezamientos_.push_back({etiqueta, desde, hasta});
-    return etiqueta->ConLetra(VistaDeJugadores::LetraDeTabla(7.2))->Centrada();
+    return etiqueta->ConLetra(VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda))->Centrada();
 }
 
 Etiqueta* CuadroDePlantilla::Total(const QString& nombre, int pista, Celda columna)
 {
     auto* total = Encabezar(ConPista(new Etiqueta(nombre), Ranura(pista)), columna, columna);
     total->setContentsMargins({});
-    return total->ConLetra(VistaDeJugadores::LetraDeTabla(7.2, true))->ConColor(color::kBlanco);
+    return total->ConLetra(VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda, true))
+        ->ConColor(color::kBlanco);
 }
 
 void CuadroDePlantilla::Renovar()

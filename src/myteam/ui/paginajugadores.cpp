@@ -90,7 +90,7 @@ void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, boo
     if (cuadro_)
         cuadro_->Renovar();
     if (panel_)
-        panel_->OlvidarPrecioDeOtroIdioma();
+        panel_->OlvidarPrecioDeOtraMoneda();
     if (esLaÚltima && !plantilla_.jugadores.empty())
         GuardarElecciones(plantilla_.elecciones.Ausentes(plantilla_.jugadores));
 }

@@ -74,7 +74,7 @@ void PanelDeJugador::Vaciar()
     Cuadro_Click(kNotas);
 }
 
-void PanelDeJugador::OlvidarPrecioDeOtroIdioma()
+void PanelDeJugador::OlvidarPrecioDeOtraMoneda()
 {
     if (monedaDelPrecio_ == MonedaDe(IdiomaActual))
         return;

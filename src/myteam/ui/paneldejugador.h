@@ -23,7 +23,7 @@ public:
 
     /// Drops a price that was worked out in a language of another currency, which would be taken for one
     /// in this currency. A language of the same currency keeps it.
-    void OlvidarPrecioDeOtroIdioma();
+    void OlvidarPrecioDeOtraMoneda();
 
 private:
     enum Panel { kNotas, kEstado, kValores, kPrecio, kPaneles };

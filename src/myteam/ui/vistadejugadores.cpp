@@ -30,14 +30,11 @@ int PesoDe(Celda celda)
     }
 }
 
-/// The best position is written small, so that its words and figures fit.
-constexpr double kMenuda = 7.2;
-
 /// The least width in which the best position shows whole in the language of the moment: the widest of
 /// its words, with the widest figures that a rating reaches.
 int AnchoDeMejorPosición()
 {
-    const QFontMetrics medidas(VistaDeJugadores::LetraDeTabla(kMenuda));
+    const QFontMetrics medidas(VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda));
     int ancho = medidas.horizontalAdvance('<' + Texto(ranura::kEntrenador).toUpper() + '>');
     for (const Posición posición : kPosiciones)
         ancho = std::max(ancho, medidas.horizontalAdvance(NombreDePosición(posición) + " 18.8/18.8=103.8%"));
@@ -103,7 +100,7 @@ public:
 private:
     QFont normal_ = VistaDeJugadores::LetraDeTabla(kCuerpo);
     QFont negrita_ = VistaDeJugadores::LetraDeTabla(kCuerpo, true);
-    QFont menuda_ = VistaDeJugadores::LetraDeTabla(kMenuda);
+    QFont menuda_ = VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda);
 };
 
 class Cabezas : public QHeaderView {
@@ -123,7 +120,7 @@ protected:
     }
 
 private:
-    QFont letra_ = VistaDeJugadores::LetraDeTabla(7.2, true);
+    QFont letra_ = VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda, true);
 };
 
 bool RespondeAlClic(const FilaJugador& jugador, Celda celda)

@@ -9,6 +9,10 @@ class VistaDeJugadores : public QTableView {
 public:
     static constexpr int kFilasVisibles = 17;
 
+    /// The size of the small letter in which the best position and the totals are written, so that their
+    /// words and figures fit.
+    static constexpr double kMenuda = 7.2;
+
     explicit VistaDeJugadores(ModeloDeJugadores& modelo);
 
     /// Shows `Barra` when the players do not all fit. Hidden, it returns to the top.
