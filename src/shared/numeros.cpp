@@ -1,8 +1,10 @@
 #include "shared/numeros.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -31,11 +33,42 @@ std::string Candidato(QStringView texto, QStringView admitidos)
     return candidato;
 }
 
+/// Whether a decimal number that the conversion could not hold is too large rather than too small: its
+/// first significant digit stands beyond the point.
+bool EsEnorme(std::string_view número)
+{
+    const auto cifra = [](char carácter) { return carácter >= '0' && carácter <= '9'; };
+    const auto exponente = número.find('E');
+    const std::string_view mantisa = número.substr(0, exponente);
+    const auto punto = std::min(mantisa.find('.'), mantisa.size());
+    const auto primera = mantisa.find_first_of("123456789");
+    // The power of ten of the first significant digit, from the mantissa alone.
+    qint64 orden = static_cast<qint64>(punto) - static_cast<qint64>(primera) - (primera < punto ? 1 : 0);
+    if (exponente != std::string_view::npos) {
+        const std::string_view resto = número.substr(exponente + 1);
+        const bool negativo = resto.starts_with('-');
+        qint64 potencia = 0;
+        for (const char carácter : resto.substr(resto.empty() || cifra(resto.front()) ? 0 : 1))
+            potencia = std::min<qint64>(potencia * 10 + (carácter - '0'), kEnteroMáximo);
+        orden += negativo ? -potencia : potencia;
+    }
+    return orden > 0;
+}
+
 template <class Número, class Formato>
 std::optional<double> Convertir(std::string_view cifras, Formato formato)
 {
     Número número{};
-    if (std::from_chars(cifras.data(), cifras.data() + cifras.size(), número, formato).ec != std::errc())
+    const auto [fin, error] = std::from_chars(cifras.data(), cifras.data() + cifras.size(), número, formato);
+    if (error == std::errc::result_out_of_range) {
+        // Too large is as large as a number gets here, with its sign; too small is nothing.
+        if constexpr (std::is_integral_v<Número>)
+            return kEnteroMáximo;
+        const std::string_view leído(cifras.data(), fin);
+        const double tope = leído.starts_with('-') ? -kEnteroMáximo : kEnteroMáximo;
+        return EsEnorme(leído.substr(leído.starts_with('-') ? 1 : 0)) ? tope : 0;
+    }
+    if (error != std::errc())
         return std::nullopt;
     return Saturar(static_cast<double>(número));
 }

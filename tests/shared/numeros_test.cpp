@@ -35,6 +35,25 @@ TEST_F(Numbers, ReadsADecimalNumberWithoutThePrefixes)
     EXPECT_EQ(NúmeroInicial(u"&H10"), 16);
 }
 
+TEST_F(Numbers, ANumberBeyondADoubleIsCappedAndOneBelowItIsNothing)
+{
+    const QString nueves(400, '9');
+    const QString ceros(400, '0');
+    const std::pair<QString, double> casos[] = {{"1e400", 1e15},         {"-1e400", -1e15},
+                                                {"1e309", 1e15},         {"1e308", 1e15},
+                                                {nueves, 1e15},          {"-" + nueves, -1e15},
+                                                {"1" + ceros, 1e15},     {"1e99999999999999999999x", 1e15},
+                                                {"1e-400", 0},           {"-1e-400", 0},
+                                                {"0." + ceros + "1", 0}, {"0.000" + nueves + "e-400", 0},
+                                                {ceros + "7e-3", 0.007}, {"0." + ceros + "1e800", 1e15}};
+    for (const auto& [texto, esperado] : casos) {
+        EXPECT_EQ(LeerNúmeroDecimalInicial(texto), esperado) << texto.left(40);
+        EXPECT_EQ(NúmeroInicial(texto), esperado) << texto.left(40);
+    }
+    EXPECT_EQ(NúmeroInicial("&H" + QString(17, 'F')), 1e15);
+    EXPECT_EQ(NúmeroInicial("&O" + QString(30, '7')), 1e15);
+}
+
 TEST_F(Numbers, RoundsHalvesUpAtSinglePrecision)
 {
     const std::tuple<float, int, float> casos[] = {
