@@ -31,11 +31,12 @@ QString LeerAjuste(const QString& clave)
 bool GuardarAjuste(const QString& clave, const QString& valor)
 {
     return ModificarAjustes([&](QString& texto) {
-        const QString anterior = LeerClave(texto, kSección, clave);
-        if (anterior == kNoEncontrado)
+        // A key that stands is replaced, also when its value is the "¿?" of a lookup that found nothing.
+        const auto anterior = BuscarClave(texto, kSección, clave);
+        if (!anterior)
             texto += "\r\n" + clave + '=' + valor;
         else
-            texto.replace(clave + '=' + anterior, clave + '=' + valor);
+            texto.replace(clave + '=' + *anterior, clave + '=' + valor);
     });
 }
 

@@ -11,13 +11,18 @@ bool EsCifra(QChar carácter)
 
 QString LeerClave(const QString& texto, const QString& sección, const QString& clave)
 {
+    return BuscarClave(texto, sección, clave).value_or(kNoEncontrado);
+}
+
+std::optional<QString> BuscarClave(const QString& texto, const QString& sección, const QString& clave)
+{
     const QString cabecera = '[' + sección + ']';
     const auto lugarDeCabecera = texto.indexOf(cabecera);
     if (lugarDeCabecera < 0)
-        return kNoEncontrado;
+        return std::nullopt;
     const auto lugarDeClave = texto.indexOf(clave + '=', lugarDeCabecera + cabecera.size());
     if (lugarDeClave < 0)
-        return kNoEncontrado;
+        return std::nullopt;
     const auto principio = lugarDeClave + clave.size() + 1;
     const auto fin = texto.indexOf('\r', principio);
     return texto.mid(principio, fin < 0 ? -1 : fin - principio);

@@ -5,12 +5,17 @@
 
 #include <QString>
 
+#include <optional>
+
 /// What a lookup gives when it finds nothing.
 inline const QString kNoEncontrado = "¿?";
 
 /// The text after the first "clave=" that follows "[sección]", up to the next CR. The search stops
 /// neither at line starts nor at the next section.
 QString LeerClave(const QString& texto, const QString& sección, const QString& clave);
+
+/// The same, but nothing when the key is missing, so that a stored "¿?" tells itself from no value.
+std::optional<QString> BuscarClave(const QString& texto, const QString& sección, const QString& clave);
 
 struct Fragmento {
     QString Contenido;

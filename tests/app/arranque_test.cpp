@@ -29,11 +29,11 @@ TEST_F(StartUp, TheFirstRunAsksForALanguageAndTheNextKeepsIt)
 
 TEST_F(StartUp, AStoredLanguageOutsideTheFiveCountsAsMissing)
 {
-    for (const QString valor : {"0", "6", "-1", "257", "x"}) {
+    for (const QString valor : {"0", "6", "-1", "257", "x", "¿?", ""}) {
         Plantar("Zerlo.ini", "\r\n[Zerlo]\r\nIdioma=" + valor);
         Arrancar();
         EXPECT_EQ(AlFrente(), "Idiomas") << valor;
-        EXPECT_EQ(LeerAjuste("Idioma"), "1");
+        EXPECT_EQ(LeerArchivo("Zerlo.ini"), "\r\n[Zerlo]\r\nIdioma=1") << "replaced in place: " << valor;
     }
 }
 
