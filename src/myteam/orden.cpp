@@ -21,14 +21,13 @@ bool EsMenor(const FilaJugador& una, const FilaJugador& otra, Celda columna)
 
 std::optional<OrdenDeColumna> OrdenGuardado()
 {
-    // The ranges hold for the number as stored; only then is it rounded to a column.
+    // The ranges hold for the number as stored; only then is it rounded to a column, which lands inside
+    // them: 1.4 is column 1, while 0.7 and 30.5 sort nothing.
     const double valor = NúmeroDecimalInicial(LeerAjuste(kClave));
     const bool ascendente = valor >= kColumnas + 1 && valor <= 2 * kColumnas;
-    if (!ascendente && !(valor > 0 && valor <= kColumnas))
+    if (!ascendente && !(valor >= 1 && valor <= kColumnas))
         return std::nullopt;
     const qint64 columna = RedondearAlPar(ascendente ? valor - kColumnas : valor);
-    if (columna < 1)
-        return std::nullopt;
     return OrdenDeColumna{static_cast<Celda>(columna), ascendente};
 }
 

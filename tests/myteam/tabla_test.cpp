@@ -203,14 +203,22 @@ TEST_F(PlayerTable, TheStoredOrderWhitensItsArrowAlsoOverAnEmptySquad)
     EXPECT_EQ(TintaDe(*logi, "Descendente(23)"), color::kRojo);
 }
 
-TEST_F(PlayerTable, AStoredOrderInHexadecimalSortsNothing)
+TEST_F(PlayerTable, ALoadThatSortsStoresTheKeyAsItsArrowWouldAndAnyOtherLeavesIt)
 {
-    GuardarAjuste("ColumnaOrdenada", "&H17");
+    const struct {
+        QString guardado, queda;
+        QStringList nombres;
+    } casos[] = {{"&H17", "&H17", {"Bajo", "Alto"}},
+                 {"0.7", "0.7", {"Bajo", "Alto"}},
+                 {"23.4", "23", {"Alto", "Bajo"}},
+                 {" 5 3", "53", {"Bajo", "Alto"}}};
     PlantarHrf(1, SecciónDeJugador(1, "name=Bajo mkt=100") + SecciónDeJugador(2, "name=Alto mkt=900"));
-    Cargar();
-    EXPECT_THAT(Nombres(2), ElementsAre("Bajo", "Alto"));
-    EXPECT_EQ(TintaDe(*logi, "Descendente(23)"), color::kRojo);
-    EXPECT_EQ(LeerAjuste("ColumnaOrdenada"), "&H17");
+    for (const auto& [guardado, queda, nombres] : casos) {
+        GuardarAjuste("ColumnaOrdenada", guardado);
+        Cargar();
+        EXPECT_EQ(Nombres(2), nombres) << guardado;
+        EXPECT_EQ(LeerAjuste("ColumnaOrdenada"), queda) << guardado;
+    }
 }
 
 TEST_F(PlayerTable, TheStoredOrderMustNameAColumnBeforeItIsRounded)
@@ -221,6 +229,8 @@ TEST_F(PlayerTable, TheStoredOrderMustNameAColumnBeforeItIsRounded)
         {"1.4", OrdenDeColumna{Celda::Nombre, false}},
         {"0", std::nullopt},
         {"0.4", std::nullopt},
+        {"0.7", std::nullopt},
+        {"2.5", OrdenDeColumna{Celda::Forma, false}},
         {"30.4", std::nullopt},
         {"60.6", std::nullopt},
         {"61", std::nullopt},

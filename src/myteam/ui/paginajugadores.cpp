@@ -1,6 +1,7 @@
 #include "myteam/ui/paginajugadores.h"
 
 #include "myteam/elegir.h"
+#include "myteam/orden.h"
 #include "myteam/ui/cuadrodeplantilla.h"
 #include "myteam/ui/paneldejugador.h"
 #include "myteam/ui/vistadelonce.h"
@@ -87,6 +88,10 @@ void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, boo
     plantilla_.jugadores = LeerJugadores(hoja);
     plantilla_.paísDelClub = paísDelClub;
     plantilla_.elecciones = Elecciones(TextoDeAjustes());
+    // A load sorts as a click on the stored arrow would, and like the click it writes the key, now as the
+    // whole number of that arrow.
+    if (const auto orden = OrdenGuardado())
+        GuardarOrden(*orden);
     if (cuadro_)
         cuadro_->Renovar();
     if (panel_)
