@@ -3,6 +3,7 @@
 #include "browsers/respuesta.h"
 #include "platform/archivos.h"
 #include "platform/codigos.h"
+#include "shared/busqueda.h"
 #include "shared/etiquetas.h"
 
 namespace {
@@ -26,8 +27,11 @@ bool IgualesSinCaja(const QString& uno, const QString& otro)
 Caché::Caché(Consulta consulta) : rasgos_(RasgosDe(consulta))
 {
     for (const QString& archivo : ListarArchivos(rasgos_.carpeta, kExtensión)) {
+        // A team is asked for by its number, so a file that is named by none could never be shown. Leading
+        // zeros still name one: 0012 is team 12.
         const QString id = archivo.chopped(kExtensión.size());
-        if (consulta == Consulta::Equipo && Identificador(consulta, id) != id)
+        const bool entero = SonCifras(id.startsWith('-') ? id.mid(1) : id);
+        if (consulta == Consulta::Equipo && !(entero && Identificador(consulta, id)))
             continue;
         const QString ruta = rasgos_.carpeta + '/' + archivo;
         entradas_.push_back({id, ValorReparado(LeerArchivo(ruta), rasgos_.etiqueta), ruta});

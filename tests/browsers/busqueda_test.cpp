@@ -162,6 +162,7 @@ TEST_F(BrowserList, CopesWithStrayFilesAndSettings)
     Plantar("Equipos/copia.xml", Xml("TeamName", "Copia"));
     Plantar("Equipos/12.XML", Xml("TeamName", "Doce"));
     Plantar("Equipos/13.xml", "roto");
+    Plantar("Equipos/0014.xml", Xml("TeamName", "Catorce"));
     Plantar("Calendarios/1.xml", XmlDeSerie("1", "Ajena"));
     GuardarAjuste("Equipo", "12");
     GuardarAjuste("Clasificación", "../Calendarios/1");
@@ -169,14 +170,21 @@ TEST_F(BrowserList, CopesWithStrayFilesAndSettings)
 
     Explorador& equipos = Ver(Equipo);
     EXPECT_EQ(TextoDe(equipos, "dEquipo"), "Doce");
-    EXPECT_EQ(Lista(equipos).count(), 2);
-    EXPECT_EQ(Lista(equipos).itemText(1), kNoEncontrado);
+    ASSERT_EQ(Lista(equipos).count(), 3);
+    const int roto = Lista(equipos).findText(kNoEncontrado);
+    const int catorce = Lista(equipos).findText("Catorce");
+    ASSERT_GE(roto, 0);
+    ASSERT_GE(catorce, 0);
 
-    ElegirEntrada(equipos, "Lista", 1);
+    ElegirEntrada(equipos, "Lista", catorce);
+    EXPECT_EQ(TextoDe(equipos, "dEquipo"), "Catorce");
+    EXPECT_EQ(LeerAjuste("Equipo"), "14");
+
+    ElegirEntrada(equipos, "Lista", roto);
     Reactivar(equipos);
     EXPECT_THAT(avisos, ElementsAre(Error(33)));
     EXPECT_FALSE(ExisteArchivo("Equipos/13.xml"));
-    EXPECT_EQ(LeerAjuste("Equipo"), "12");
+    EXPECT_EQ(LeerAjuste("Equipo"), "14");
 }
 
 } // namespace

@@ -233,7 +233,9 @@ bool Explorador::PresentarSiSePuede()
         return false;
     }
     const RasgosDeConsulta& rasgos = RasgosDe(consulta_);
-    const QString id = caché_.Entradas()[elegida_].id;
+    // The entry's own file is shown, but the team of 0012.xml is team 12, as its logo and the key say.
+    const QString& guardado = caché_.Entradas()[elegida_].id;
+    const QString id = Identificador(consulta_, guardado).value_or(guardado);
     const QString fecha = ValorEtiqueta(*respuesta, "FetchedDate");
     nombre_->setText(ValorReparado(*respuesta, rasgos.etiqueta));
     fecha_->setText(FechaYHoraLegibles(fecha));
