@@ -38,10 +38,11 @@ TEST_F(PlayerPanel, ANameFillsThePanelAndAnotherSnapshotEmptiesIt)
     EXPECT_EQ(ficha(), "J8||0 ninguna|-1|||8");
     EXPECT_EQ(bandera(), nullptr);
     ElegirHrf(0);
-    EXPECT_EQ(ficha(), "J8||0 ninguna|-1|||8") << "the snapshot shown is no new choice";
+    EXPECT_EQ(ficha(), "||||||") << "choosing the snapshot shown is a choice too";
+    EXPECT_TRUE(Hijo(*logi, "Notas").isVisible());
+    PulsarCelda(0, Celda::Nombre);
     ElegirHrf(1);
     EXPECT_EQ(ficha(), "||||||");
-    EXPECT_TRUE(Hijo(*logi, "Notas").isVisible());
 }
 
 TEST_F(PlayerPanel, TheNotesAreReadWhenTheWindowOpensAndWrittenWholeAtEveryKeystroke)
@@ -166,4 +167,14 @@ TEST_F(PlayerPanel, APriceIsDroppedAtTheNextActivationOnlyWhenTheCurrencyChanged
             << static_cast<int>(antes) << " to " << static_cast<int>(después)
             << ": euros are not pounds or reais";
     }
+
+    // With nobody chosen there is no price to drop, and the pane still says what to do.
+    ElegirHrf(0);
+    IdiomaActual = Idioma::Español;
+    Reactivar(*logi);
+    Pulsar(*logi, "Cuadro(3)");
+    EXPECT_EQ(tasación(), "Selecciona un jugador||");
+    IdiomaActual = Idioma::English;
+    Reactivar(*logi);
+    EXPECT_EQ(tasación(), Textos(Idioma::English, 582) + "||");
 }

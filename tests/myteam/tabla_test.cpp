@@ -151,15 +151,19 @@ TEST_F(PlayerTable, MarksWhatChangedSinceTheSnapshotShownBefore)
     EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kMagenta);
     PulsarCelda(1, Celda::Nombre);
     ElegirHrf(1);
-    EXPECT_EQ(EnTabla(1, Celda::Forma, Qt::ToolTipRole), "+1")
-        << "choosing the snapshot shown changes nothing";
-    EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kMagenta);
-    EXPECT_EQ(TextoDe(*logi, "Col1B"), "J2");
+    for (int fila = 0; const auto& caso : casos) {
+        EXPECT_EQ(EnTabla(fila, caso.celda, Qt::ToolTipRole), "") << "compared with itself: " << caso.ahora;
+        EXPECT_EQ(EnTabla(fila++, caso.celda, Qt::ForegroundRole).value<QColor>(), color::kNegro);
+    }
+    EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kNegro);
+    EXPECT_EQ(TextoDe(*logi, "Col1B"), "") << "a choice empties the panel";
+    EXPECT_TRUE(Hijo(*logi, "Notas").isVisible());
+
     ElegirHrf(0);
     ElegirHrf(1);
     EXPECT_EQ(EnTabla(nuevo, Celda::Nombre, Qt::ForegroundRole), color::kMagenta)
         << "the first is shown before";
-    EXPECT_EQ(TextoDe(*logi, "Col1B"), "");
+    EXPECT_EQ(EnTabla(1, Celda::Forma, Qt::ToolTipRole), "+1");
 }
 
 TEST_F(PlayerTable, ASnapshotWithoutPlayersLeavesTheComparisonWithTheOneBeforeIt)

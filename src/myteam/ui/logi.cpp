@@ -16,7 +16,6 @@
 #include "shared/textos.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
 #include <QTimer>
 
 namespace {
@@ -56,9 +55,9 @@ Logi::Logi(Escritorio& escritorio, HerramientasDeJugador herramientas)
     P289->hide();
     Opción[kPáginaAlineación]->hide();
     OrdenDeTabulación({cargar_->Proxy, File1});
-    // Only an entry that becomes the chosen one loads: choosing the snapshot shown again would make it the
-    // previous one too, and wipe every change mark.
-    connect(File1, &QComboBox::currentIndexChanged, [this] { File1_Click(); });
+    // Every choice of the manager's, also of the snapshot shown: that one then becomes the one to compare
+    // with, so that the table shows it unchanged, and its player panel starts afresh.
+    connect(File1, &QComboBox::activated, [this] { File1_Click(); });
 
     CrearCarpeta(kCarpetaHrf);
     Listar(LeerAjuste(kClaveHrf));
@@ -174,13 +173,10 @@ QCoro::Task<> Logi::Actualizar_Click()
 void Logi::Listar(const QString& elegido)
 {
     const QStringList archivos = ListarHrf();
-    {
-        // Refilling the list passes through entries that are never chosen; the chosen one loads below.
-        const QSignalBlocker callada(File1);
-        File1->clear();
-        File1->addItems(archivos);
-        File1->setCurrentIndex(static_cast<int>(archivos.indexOf(elegido)));
-    }
+    // Refilling the list is no choice of the manager's, so the chosen file loads once, below.
+    File1->clear();
+    File1->addItems(archivos);
+    File1->setCurrentIndex(static_cast<int>(archivos.indexOf(elegido)));
     jugadores_->FijarArchivos(archivos);
     if (File1->currentIndex() >= 0)
         File1_Click();

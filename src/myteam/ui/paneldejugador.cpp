@@ -79,7 +79,8 @@ void PanelDeJugador::OlvidarPrecioDeOtraMoneda()
     if (monedaDelPrecio_ == MonedaDe(IdiomaActual))
         return;
     tasador_.Descartar();
-    MostrarTasación({});
+    // Back to what the pane says before any evaluation, in the language of the moment.
+    MostrarTasación({jugador_ ? 0 : kSeleccionaUnJugador, {}, {}});
 }
 
 void PanelDeJugador::Cuadro_Click(Panel panel)
