@@ -23,6 +23,8 @@ struct Plantilla {
     /// The players of the snapshot shown before; while there are none, nothing is marked.
     TablaJugadores TablaAnterior;
     Elecciones elecciones;
+    /// Counted as the snapshot loaded, then moved pick by pick.
+    ContadoresAlineación contadores;
     QString paísDelClub;
 };
 

@@ -112,6 +112,23 @@ ContadoresAlineación Contar(const Elecciones& elecciones, const TablaJugadores&
     return contadores;
 }
 
+ContadoresAlineación Recontar(const ContadoresAlineación& contadores, const Elecciones& antes,
+                              const Elecciones& después, const TablaJugadores& tabla,
+                              const FilaJugador& jugador)
+{
+    ContadoresAlineación recontados = Contar(después, tabla);
+    recontados.SumaValores = contadores.SumaValores;
+    recontados.SumaForma = contadores.SumaForma;
+    for (const Posición posición : kPosiciones) {
+        const QString papel = Titular(posición);
+        const int cambio =
+            static_cast<int>(después.Tiene(papel, jugador)) - static_cast<int>(antes.Tiene(papel, jugador));
+        recontados.SumaValores += static_cast<float>(cambio * jugador.NúmeroDecimal(CeldaDe(posición)));
+        recontados.SumaForma += static_cast<float>(cambio * jugador.NúmeroDecimal(Celda::Forma));
+    }
+    return recontados;
+}
+
 QString MediaSeleccionada(const ContadoresAlineación& contadores)
 {
     if (contadores.Titulares == 0)

@@ -52,7 +52,15 @@ struct ContadoresAlineación {
 /// Wing backs and wingers share one substitute.
 Posición GrupoDe(Posición posición);
 
+/// As a snapshot loads: the players' values and form as the snapshot gives them.
 ContadoresAlineación Contar(const Elecciones& elecciones, const TablaJugadores& tabla);
+
+/// After a pick of `jugador` turned the picks from `antes` into `después`: counted anew, except the sums,
+/// which move only by what his pick adds or takes away, read from his cells in decimal as the table shows
+/// them.
+ContadoresAlineación Recontar(const ContadoresAlineación& contadores, const Elecciones& antes,
+                              const Elecciones& después, const TablaJugadores& tabla,
+                              const FilaJugador& jugador);
 
 /// The starters' average value and form, or the hint on how to pick them.
 QString MediaSeleccionada(const ContadoresAlineación& contadores);

@@ -44,6 +44,22 @@ TEST_F(Picks, ACellGoesFromStarterToSubstituteToNothing)
     EXPECT_EQ(TextoDe(*logi, "MediaSeleccionada"), "Click en estas casillas para alinear");
 }
 
+TEST_F(Picks, APickCountsTheFormAsTheCellShowsItAndALoadAsTheSnapshotGivesIt)
+{
+    PlantarHrf(1, SecciónDeJugador(12, "for=&H7"));
+    Cargar();
+    ASSERT_EQ(EnTabla(0, Celda::Forma).toString(), "&H7");
+    PulsarCelda(0, Celda::ComoPortero);
+    EXPECT_TRUE(TextoDe(*logi, "MediaSeleccionada").endsWith("| Forma= 0")) << "no number in decimal";
+
+    Reactivar(*logi);
+    EXPECT_TRUE(TextoDe(*logi, "MediaSeleccionada").endsWith("| Forma= 7")) << "the snapshot's own reading";
+    PulsarCelda(0, Celda::ComoPortero);
+    PulsarCelda(0, Celda::ComoPortero);
+    EXPECT_EQ(Líneas(), "");
+    EXPECT_EQ(TextoDe(*logi, "MediaSeleccionada"), "Click en estas casillas para alinear");
+}
+
 TEST_F(Picks, TheLimitsHoldPerPositionPerBenchAndInAll)
 {
     PlantarHrf(1, Jugadores(16));

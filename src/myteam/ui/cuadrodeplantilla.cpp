@@ -124,7 +124,7 @@ void CuadroDePlantilla::Renovar()
     Salarios->setText(totales.salarios);
     Valores->setText(totales.valores);
     Estrellas->setText(totales.estrellas);
-    media_->setText(MediaSeleccionada(Contar(plantilla_.elecciones, plantilla_.jugadores)));
+    media_->setText(MediaSeleccionada(plantilla_.contadores));
     if (isVisible())
         Colocar();
 }

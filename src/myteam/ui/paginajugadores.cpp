@@ -88,6 +88,7 @@ void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, boo
     plantilla_.jugadores = LeerJugadores(hoja);
     plantilla_.paísDelClub = paísDelClub;
     plantilla_.elecciones = Elecciones(TextoDeAjustes());
+    plantilla_.contadores = Contar(plantilla_.elecciones, plantilla_.jugadores);
     // A load sorts as a click on the stored arrow would, and like the click it writes the key, now as the
     // whole number of that arrow.
     if (const auto orden = OrdenGuardado())
@@ -110,13 +111,15 @@ void PáginaJugadores::Pulsar(const FilaJugador& jugador, Celda celda)
     if (celda == Celda::Tsi && !jugador[celda].isEmpty())
         return herramientas_.precio(jugador.Petición(), tsi);
 
-    const CambioDeElección cambio =
-        Elegir(Elecciones(TextoDeAjustes()), plantilla_.jugadores, jugador, celda);
+    const Elecciones antes(TextoDeAjustes());
+    const CambioDeElección cambio = Elegir(antes, plantilla_.jugadores, jugador, celda);
     for (const Aviso& aviso : cambio.avisos)
         Avisar(aviso);
     GuardarElecciones(cambio.quitar, cambio.poner);
     // What is shown is what the file holds, so a pick that could not be saved does not appear.
     plantilla_.elecciones = Elecciones(TextoDeAjustes());
+    plantilla_.contadores =
+        Recontar(plantilla_.contadores, antes, plantilla_.elecciones, plantilla_.jugadores, jugador);
     cuadro_->Renovar();
 }
 
