@@ -1,6 +1,9 @@
 #include "platform/archivos.h"
 #include "tests/capture/herramientas.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 using Transfers = PruebaDeCaptura;
 
 TEST_F(Transfers, RowsAccumulateUntilClearedAndTheNotesStay)
@@ -43,4 +46,19 @@ TEST_F(Transfers, NotesThatCannotBeSavedGiveOneErrorAndStayInTheirBox)
     Teclear(transferencias, "Notas", "pujar");
     EXPECT_EQ(avisos.size(), 1);
     EXPECT_EQ(TextoDe(transferencias, "Notas"), "pujar");
+}
+
+TEST_F(Transfers, NotesThatCannotBeReadAreToldOfOnceAndNeverReplaced)
+{
+    // It opens and then fails to read, also for the superuser.
+    ASSERT_TRUE(QDir().mkpath("Transferencias") && QFile::link("/proc/self/mem", "Transferencias/Notas.txt"));
+    IdiomaActual = Idioma::English;
+    auto& transferencias = Abrir<Transferencias>(captura);
+    ASSERT_TRUE(Esperar([this] { return !avisos.empty(); }));
+    Teclear(transferencias, "Notas", "pujar");
+    Reactivar(transferencias);
+    EXPECT_THAT(avisos, testing::ElementsAre(Aviso{"The file could not be read, and is left as it was:\n"
+                                                   "Transferencias/Notas.txt",
+                                                   "Error", Icono::Error}));
+    EXPECT_TRUE(QFileInfo("Transferencias/Notas.txt").isSymLink());
 }

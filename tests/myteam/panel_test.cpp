@@ -71,6 +71,18 @@ TEST_F(PlayerPanel, TheNotesAreReadWhenTheWindowOpensAndWrittenWholeAtEveryKeyst
     EXPECT_EQ(LeerArchivo("Hrf/Notas.txt"), notas + "ok");
 }
 
+TEST_F(PlayerPanel, NotesThatCannotBeReadAreLeftAlone)
+{
+    PlantarHrf(1, SecciónDeJugador(1));
+    ASSERT_TRUE(QFile::link("/proc/self/mem", "Hrf/Notas.txt"));
+    Cargar();
+    ASSERT_TRUE(Esperar([this] { return !avisos.empty(); }));
+    EXPECT_EQ(avisos.front().texto, Texto(225) + ":\nHrf/Notas.txt");
+    Teclear(*logi, "Notas", "ok");
+    EXPECT_TRUE(QFileInfo("Hrf/Notas.txt").isSymLink());
+    EXPECT_EQ(avisos.size(), 1U);
+}
+
 TEST_F(PlayerPanel, TheHistorySkipsFilesWithoutTheDateOrThePlayer)
 {
     Plantar("Hrf/0.hrf", SecciónDeJugador(12));
