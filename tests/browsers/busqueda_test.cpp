@@ -41,7 +41,7 @@ TEST_F(BrowserSearch, CachesTheAnswerByteForByteListsItAndRemembersIt)
     EXPECT_THAT(avisos, IsEmpty());
 }
 
-TEST_F(BrowserSearch, UpdatesAListedEntryInItsPlaceAndIgnoresASecondSearchMeanwhile)
+TEST_F(BrowserSearch, UpdatesAListedEntryInItsPlaceAndThenRunsTheLatestSearchAskedMeanwhile)
 {
     Plantar("Clasificaciones/3406.xml", XmlDeSerie("3406", "Antigua"));
     Plantar("Clasificaciones/9.xml", XmlDeSerie("9", "Otra"));
@@ -53,15 +53,49 @@ TEST_F(BrowserSearch, UpdatesAListedEntryInItsPlaceAndIgnoresASecondSearchMeanwh
     EXPECT_EQ(TextoDe(ligas, "Buscar"), "Actualizando");
     EXPECT_FALSE(Hijo(ligas, "Buscar").isEnabled());
     EXPECT_EQ(TextoDe(ligas, "dLeagueLevelUnitName"), "");
-
-    Teclear(ligas, "Lista", "3403\r");
     ASSERT_TRUE(Esperar([&] { return servidor.Peticiones().size() > 1; }));
+
+    // The later of the two takes the place of the earlier, whose series name is read at once all the same.
+    Teclear(ligas, "Lista", "3403\r");
+    Teclear(ligas, "Lista", "v.12\r");
+    EXPECT_EQ(TextoDe(ligas, "Lista"), "5525");
+    EXPECT_EQ(TextoDe(ligas, "Buscar"), "Actualizando");
     servidor.Soltar();
     EsperarA(ligas);
-    EXPECT_EQ(Pedidas().size(), 1);
-    EXPECT_EQ(Lista(ligas).count(), 2);
-    EXPECT_EQ(Lista(ligas).currentIndex(), 0);
+    EXPECT_THAT(Pedidas(), ElementsAre(kChpp + "leaguedetails&leagueLevelUnitID=3406",
+                                       kChpp + "leaguedetails&leagueLevelUnitID=5525"));
+    EXPECT_EQ(Lista(ligas).count(), 3);
     EXPECT_EQ(Lista(ligas).itemText(0), "II.3");
+    EXPECT_EQ(Lista(ligas).currentIndex(), 2);
+    EXPECT_EQ(TextoDe(ligas, "Lista"), "V.12");
+    EXPECT_EQ(TextoDe(ligas, "dLeagueLevelUnitName"), "V.12");
+    EXPECT_EQ(LeerAjuste("Clasificación"), "5525");
+    EXPECT_THAT(avisos, IsEmpty());
+}
+
+TEST_F(BrowserSearch, KeepsTheAnswerToASearchOvertakenByAnotherButEndsOnTheLatter)
+{
+    Conectar();
+    servidor.Sustituir("teamId=100",
+                       {.cuerpo = Xml("TeamName", "Cien").toUtf8(), .avería = sustituto::Avería::Retenida});
+    servidor.Sustituir("teamId=200", {.cuerpo = Xml("TeamName", "Doscientos").toUtf8()});
+    Explorador& equipos = Ver(Equipo);
+    Teclear(equipos, "Lista", "100\r");
+    ASSERT_TRUE(Esperar([&] { return servidor.Peticiones().size() > 1; }));
+    Teclear(equipos, "Lista", "200\r");
+    EXPECT_EQ(TextoDe(equipos, "Buscar"), "Buscando");
+
+    servidor.Soltar();
+    EsperarA(equipos);
+    EXPECT_THAT(Pedidas(), ElementsAre(kChpp + "team&teamId=100", kChpp + "team&teamId=200"));
+    EXPECT_EQ(TextoDe(equipos, "Lista"), "Doscientos");
+    EXPECT_EQ(TextoDe(equipos, "dEquipo"), "Doscientos");
+    EXPECT_EQ(Lista(equipos).currentIndex(), 1);
+    EXPECT_EQ(Lista(equipos).itemText(0), "Cien");
+    EXPECT_TRUE(ExisteArchivo("Equipos/100.xml"));
+    EXPECT_TRUE(ExisteArchivo("Equipos/200.xml"));
+    EXPECT_EQ(LeerAjuste("Equipo"), "200");
+    EXPECT_THAT(avisos, IsEmpty());
 }
 
 TEST_F(BrowserSearch, AFailureCostsNoCachedFileAndLeavesNoNewOne)

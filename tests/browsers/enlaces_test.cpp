@@ -3,6 +3,7 @@
 namespace {
 
 using enum Consulta;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 class BrowserLinks : public PruebaDeExploradores {
@@ -64,6 +65,48 @@ TEST_F(BrowserLinks, OfASeriesOutliveAnEmptyingButThoseOfATeamDoNot)
     Teclear(ligas, "Lista", "1");
     EXPECT_EQ(&Seguir("dTeamName(0)"), &ligas);
     EXPECT_EQ(TextoDe(Seguir("IrCalendario"), "dLeagueLevelUnitName"), "II.3");
+}
+
+TEST_F(BrowserLinks, TakenDuringASearchEndOnTheirTeamWhetherItIsCachedOrNot)
+{
+    const auto equipo = [](const QString& id, const QString& nombre) {
+        return Xml("Team", Xml("TeamID", id) + Xml("TeamName", nombre));
+    };
+    Plantar("Clasificaciones/3406.xml",
+            XmlDeSerie("3406", "II.3", equipo("482111", "Sobremesa") + equipo("12", "Doce")));
+    Plantar("Equipos/12.xml", Xml("TeamName", "Doce"));
+    Conectar();
+    Teclear(El(Clasificación), "Lista", "3406");
+    Explorador& equipos = Ver(Equipo);
+    servidor.Sustituir("teamId=400", {.cuerpo = Xml("TeamName", "Cuatrocientos").toUtf8()});
+    // The first search of each is held until the link has been followed. Once overtaken, it fails without
+    // a word, a search asked after it is kept but not shown, and the very team linked to is shown afresh.
+    const struct {
+        QString buscado, luego, enlace, alInstante, alFinal;
+        sustituto::Respuesta respuesta;
+    } casos[] = {
+        {"100", "", "dTeamName(0)", "", "Deportivo Sobremesa", {.cuerpo = Xml("TeamName", "Cien").toUtf8()}},
+        {"300", "400", "dTeamName(1)", "Doce", "Doce", {.cuerpo = "Not found", .estado = 404}},
+        {"12", "", "dTeamName(1)", "Doce", "Doce II", {.cuerpo = Xml("TeamName", "Doce II").toUtf8()}}};
+    for (auto [buscado, luego, enlace, alInstante, alFinal, respuesta] : casos) {
+        respuesta.avería = sustituto::Avería::Retenida;
+        servidor.Sustituir("teamId=" + buscado, respuesta);
+        const size_t antes = servidor.Peticiones().size();
+        Teclear(equipos, "Lista", buscado + '\r');
+        ASSERT_TRUE(Esperar([&] { return servidor.Peticiones().size() > antes; }));
+        if (!luego.isEmpty())
+            Teclear(equipos, "Lista", luego + '\r');
+
+        Pulsar(Ver(Clasificación), enlace);
+        EXPECT_EQ(escritorio.AlFrente(), &equipos) << buscado;
+        EXPECT_EQ(TextoDe(equipos, "dEquipo"), alInstante) << buscado;
+        servidor.Soltar();
+        EsperarA(equipos);
+        EXPECT_EQ(TextoDe(equipos, "Lista"), alFinal) << buscado;
+        EXPECT_EQ(TextoDe(equipos, "dEquipo"), alFinal) << buscado;
+    }
+    EXPECT_THAT(ListarArchivos("Equipos", ".xml"), ElementsAre("100.xml", "12.xml", "400.xml", "482111.xml"));
+    EXPECT_THAT(avisos, IsEmpty());
 }
 
 TEST_F(BrowserLinks, WithoutLoginShowTheirTargetOnceTheLoginHasEnded)

@@ -87,6 +87,7 @@ void Explorador::Activar()
 
 void Explorador::Lista_Change()
 {
+    ++pedidos_;
     const QString texto = lista_->currentText();
     const int actual = lista_->currentIndex();
     const int lugar = actual >= 0 && lista_->itemText(actual) == texto ? actual : caché_.Coincidente(texto);
@@ -103,7 +104,7 @@ void Explorador::Lista_Change()
 QCoro::Task<> Explorador::Buscar_Click()
 {
     QString texto = elegida_ >= 0 ? caché_.Entradas()[elegida_].id : lista_->currentText();
-    if (fase_ != Fase::Ninguna || texto.isEmpty())
+    if (texto.isEmpty())
         co_return;
     if (consulta_ != Consulta::Equipo && elegida_ < 0) {
         const SerieBuscada serie = UnidadDeSerie(texto, IdiomaActual);
@@ -117,32 +118,58 @@ QCoro::Task<> Explorador::Buscar_Click()
     const auto id = Identificador(consulta_, texto);
     if (!id) {
         AvisarError(Texto(RasgosDe(consulta_).ranuraNoExiste));
-    } else if (entorno_.conectado()) {
-        co_await Descargar(*id);
-    } else {
-        Ocultar();
-        co_await entorno_.iniciarSesión();
+        co_return;
+    }
+    const Búsqueda búsqueda{*id, ++pedidos_};
+    if (fase_ != Fase::Ninguna)
+        pendiente_ = búsqueda;
+    else
+        co_await Atender(búsqueda);
+}
+
+QCoro::Task<> Explorador::Atender(Búsqueda búsqueda)
+{
+    for (;;) {
+        if (!entorno_.conectado()) {
+            Ocultar();
+            co_await entorno_.iniciarSesión();
+            co_return;
+        }
+        co_await Descargar(búsqueda);
+        // Another search may have begun while a message box was open; what waits is then left to it.
+        if (!pendiente_ || fase_ != Fase::Ninguna)
+            co_return;
+        búsqueda = *std::exchange(pendiente_, std::nullopt);
     }
 }
 
-QCoro::Task<> Explorador::Descargar(QString id)
+QCoro::Task<> Explorador::Descargar(Búsqueda búsqueda)
 {
+    const auto& [id, pedido] = búsqueda;
     const RasgosDeConsulta& rasgos = RasgosDe(consulta_);
     const bool nueva = caché_.LugarDe(id) < 0;
     Pasar(nueva ? Fase::Buscando : Fase::Actualizando);
-    Vaciar();
+    // A search that waited behind another may have been overtaken meanwhile, and leaves the window be.
+    if (pedido == pedidos_)
+        Vaciar();
     const QString dirección = DirecciónChpp(entorno_.servidor(), rasgos.petición + id);
     const QString respuesta = co_await DescargarTexto(dirección);
 
+    // Once the manager has asked for something else, the answer is only kept: the window stays on what
+    // that ask shows, unless it is this very entry, which is shown afresh.
+    const bool vigente = pedido == pedidos_;
     const bool válida = caché_.EsVálida(respuesta);
     if (válida && Guardar(id, respuesta)) {
-        Elegir(caché_.LugarDe(id));
-        co_await Completar(id, respuesta);
-    } else {
+        const int lugar = caché_.LugarDe(id);
+        if (vigente)
+            Elegir(lugar);
+        if (vigente || (lugar == elegida_ && PresentarSiSePuede()))
+            co_await Completar(id, respuesta);
+    } else if (vigente) {
         PresentarSiSePuede();
     }
     Pasar(Fase::Ninguna);
-    if (!válida)
+    if (!válida && vigente)
         AvisarError(Texto(nueva ? rasgos.ranuraNoExiste : rasgos.ranuraNoActualizada));
 }
 
@@ -153,6 +180,7 @@ QCoro::Task<> Explorador::Completar(QString, QString)
 
 QCoro::Task<> Explorador::Ir(QString id)
 {
+    ++pedidos_;
     if (const int lugar = caché_.LugarDe(id); lugar >= 0) {
         Elegir(lugar);
     } else {

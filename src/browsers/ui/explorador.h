@@ -6,6 +6,8 @@
 
 #include <QCoroTask>
 
+#include <optional>
+
 class Explorador;
 class QComboBox;
 
@@ -61,11 +63,19 @@ protected:
     void IrAlEquipo(int id) const;
 
 private:
+    /// A search that the manager asked for, and the number that the ask took in `pedidos_`.
+    struct Búsqueda {
+        QString id;
+        int pedido;
+    };
+
     void Activar() override;
 
     void Lista_Change();
     QCoro::Task<> Buscar_Click();
-    QCoro::Task<> Descargar(QString id);
+    /// Runs the search, then each one asked for meanwhile, until none is waiting.
+    QCoro::Task<> Atender(Búsqueda búsqueda);
+    QCoro::Task<> Descargar(Búsqueda búsqueda);
 
     /// Selects an entry, or none with -1, and leaves that text in the list's box.
     void Señalar(int lugar, const QString& texto);
@@ -81,6 +91,11 @@ private:
     int elegida_ = -1;
     bool llena_ = false;
     Fase fase_ = Fase::Ninguna;
+    /// How many things the manager has asked of this window: searches, links, and typing or choosing in the
+    /// list. The answer to an earlier ask must not take the window away from what a later one shows.
+    int pedidos_ = 0;
+    /// The latest search asked for while another was under way.
+    std::optional<Búsqueda> pendiente_;
 
     QComboBox* lista_;
     QPushButton* buscar_;
