@@ -3,7 +3,10 @@
 #include "tests/soporte/ventanas.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 using Forms = PruebaDeVentana;
@@ -18,6 +21,24 @@ struct Muestra : Ventana {
     void Activar() override { ++activaciones; }
     int activaciones = 0;
 };
+
+/// Opens a real message box and, once it is up, measures it with `medir` and closes it.
+void Medir(const std::function<void()>& abrir, const std::function<void(QMessageBox&)>& medir)
+{
+    bool medida = false;
+    QTimer reloj;
+    reloj.setSingleShot(true);
+    QObject::connect(&reloj, &QTimer::timeout, [&] {
+        if (auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            medir(*caja);
+            medida = true;
+            caja->done(0);
+        }
+    });
+    reloj.start(0);
+    abrir();
+    EXPECT_TRUE(medida) << "no box was shown";
+}
 
 } // namespace
 
@@ -78,4 +99,51 @@ TEST_F(Forms, TooltipsShowMarkupLiterally)
     ASSERT_NE(pista, ventanas.end());
     EXPECT_EQ(static_cast<QLabel*>(*pista)->textFormat(), Qt::PlainText);
     QToolTip::hideText();
+}
+
+TEST_F(Forms, AMessageBoxIsWideEnoughForTheDesktopToWriteItsWholeTitle)
+{
+    // The desktop's title font does not shrink with the program's on a small screen.
+    FijarEscala({800, 600});
+    // The widest common title face at the largest common title size, 11 points on a screen of 96 dots per
+    // inch, and an icon and three buttons of 46 pixels beside it.
+    QFont letra("DejaVu Sans");
+    letra.setBold(true);
+    letra.setPixelSize(15);
+    const auto barra = [&](const QString& título) {
+        return QFontMetrics(letra).horizontalAdvance(título) + 170;
+    };
+
+    QString largo;
+    for (const Idioma idioma : kTodosLosIdiomas) {
+        IdiomaActual = idioma;
+        for (const int título : {583, 585, 588, 590})
+            largo = std::max(largo, Texto(título) + "...",
+                             [&](const QString& a, const QString& b) { return barra(a) < barra(b); });
+    }
+    IdiomaActual = Idioma::Español;
+    const int pantalla = QApplication::primaryScreen()->availableGeometry().width();
+    ASSERT_LT(barra(largo), pantalla);
+
+    SustituirAvisos({});
+    const Aviso aviso{Texto(587) + " (3)", largo, Icono::Error};
+    Medir([&] { Avisar(aviso); },
+          [&](QMessageBox& caja) {
+              EXPECT_GE(caja.width(), barra(largo)) << largo;
+              // A change of desktop theme makes Qt lay the box out afresh.
+              QEvent tema(QEvent::StyleChange);
+              QApplication::sendEvent(&caja, &tema);
+              QApplication::sendPostedEvents(&caja, QEvent::LayoutRequest);
+              EXPECT_GE(caja.width(), barra(largo)) << "after a relayout";
+          });
+    const Aviso enorme{aviso.texto, largo.repeated(4), aviso.icono};
+    Medir([&] { Avisar(enorme); },
+          [&](QMessageBox& caja) { EXPECT_LE(caja.frameGeometry().width(), pantalla); });
+
+    int propio = 0;
+    int nuestro = 0;
+    Medir([&] { QMessageBox(QMessageBox::Critical, "Error", aviso.texto, QMessageBox::Ok).exec(); },
+          [&](QMessageBox& caja) { propio = caja.width(); });
+    Medir([&] { AvisarError(aviso.texto); }, [&](QMessageBox& caja) { nuestro = caja.width(); });
+    EXPECT_EQ(nuestro, propio) << "a short title leaves the box as Qt makes it";
 }
