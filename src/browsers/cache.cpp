@@ -24,7 +24,7 @@ bool IgualesSinCaja(const QString& uno, const QString& otro)
 
 } // namespace
 
-Caché::Caché(Consulta consulta) : rasgos_(RasgosDe(consulta))
+Caché::Caché(Consulta consulta) : consulta_(consulta), rasgos_(RasgosDe(consulta))
 {
     for (const QString& archivo : ListarArchivos(rasgos_.carpeta, kExtensión)) {
         // A team is asked for by its number, so a file that is named by none could never be shown. Leading
@@ -40,6 +40,15 @@ Caché::Caché(Consulta consulta) : rasgos_(RasgosDe(consulta))
 
 int Caché::LugarDe(const QString& id) const
 {
+    // A team is its number, whatever zeros its file name begins with.
+    if (consulta_ == Consulta::Equipo) {
+        const auto número = Identificador(consulta_, id);
+        return número ? PrimerLugar(entradas_,
+                                    [&](const Entrada& entrada) {
+                                        return Identificador(consulta_, entrada.id) == número;
+                                    })
+                      : -1;
+    }
     return PrimerLugar(entradas_, [&](const Entrada& entrada) { return IgualesSinCaja(entrada.id, id); });
 }
 
@@ -47,9 +56,14 @@ int Caché::Coincidente(const QString& texto) const
 {
     if (texto.isEmpty())
         return -1;
-    const int lugar =
-        PrimerLugar(entradas_, [&](const Entrada& entrada) { return IgualesSinCaja(entrada.nombre, texto); });
-    return lugar >= 0 ? lugar : LugarDe(texto);
+    // What is typed has to be a name or an id as the list holds it.
+    for (const auto& campo : {&Entrada::nombre, &Entrada::id}) {
+        const int lugar = PrimerLugar(
+            entradas_, [&](const Entrada& entrada) { return IgualesSinCaja(entrada.*campo, texto); });
+        if (lugar >= 0)
+            return lugar;
+    }
+    return -1;
 }
 
 bool Caché::EsVálida(const QString& respuesta) const

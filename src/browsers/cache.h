@@ -18,7 +18,7 @@ public:
 
     const std::vector<Entrada>& Entradas() const { return entradas_; }
 
-    /// These two give an entry's place, or -1.
+    /// These two give an entry's place, or -1. Teams are found by number.
     int LugarDe(const QString& id) const;
     /// The first entry of that name in any letter case, else the one with that id.
     int Coincidente(const QString& texto) const;
@@ -33,6 +33,7 @@ public:
     bool Guardar(const QString& id, const QString& respuesta);
 
 private:
+    const Consulta consulta_;
     const RasgosDeConsulta& rasgos_;
     std::vector<Entrada> entradas_;
 };

@@ -41,8 +41,13 @@ Elecciones::Elecciones(const QString& ajustes)
 
 bool Elecciones::Tiene(const QString& papel, const FilaJugador& jugador) const
 {
+    return Cuántas(papel, jugador) > 0;
+}
+
+int Elecciones::Cuántas(const QString& papel, const FilaJugador& jugador) const
+{
     const QString& id = jugador[Celda::Id];
-    return !id.isEmpty() && std::ranges::count(líneas_, Elección{papel, id}) > 0;
+    return id.isEmpty() ? 0 : static_cast<int>(std::ranges::count(líneas_, Elección{papel, id}));
 }
 
 QStringList Elecciones::Ids(const QString& papel) const
@@ -121,8 +126,7 @@ ContadoresAlineación Recontar(const ContadoresAlineación& contadores, const El
     recontados.SumaForma = contadores.SumaForma;
     for (const Posición posición : kPosiciones) {
         const QString papel = Titular(posición);
-        const int cambio =
-            static_cast<int>(después.Tiene(papel, jugador)) - static_cast<int>(antes.Tiene(papel, jugador));
+        const int cambio = después.Cuántas(papel, jugador) - antes.Cuántas(papel, jugador);
         recontados.SumaValores += static_cast<float>(cambio * jugador.NúmeroDecimal(CeldaDe(posición)));
         recontados.SumaForma += static_cast<float>(cambio * jugador.NúmeroDecimal(Celda::Forma));
     }

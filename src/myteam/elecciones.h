@@ -23,6 +23,8 @@ public:
     explicit Elecciones(const QString& ajustes);
 
     bool Tiene(const QString& papel, const FilaJugador& jugador) const;
+    /// A file edited by hand may hold one pick twice.
+    int Cuántas(const QString& papel, const FilaJugador& jugador) const;
 
     /// The ids picked for that role, in picking order.
     QStringList Ids(const QString& papel) const;

@@ -73,28 +73,64 @@ TEST_F(BrowserSearch, UpdatesAListedEntryInItsPlaceAndThenRunsTheLatestSearchAsk
     EXPECT_THAT(avisos, IsEmpty());
 }
 
-TEST_F(BrowserSearch, KeepsTheAnswerToASearchOvertakenByAnotherButEndsOnTheLatter)
-{
-    Conectar();
-    servidor.Sustituir("teamId=100",
-                       {.cuerpo = Xml("TeamName", "Cien").toUtf8(), .avería = sustituto::Avería::Retenida});
-    servidor.Sustituir("teamId=200", {.cuerpo = Xml("TeamName", "Doscientos").toUtf8()});
-    Explorador& equipos = Ver(Equipo);
-    Teclear(equipos, "Lista", "100\r");
-    ASSERT_TRUE(Esperar([&] { return servidor.Peticiones().size() > 1; }));
-    Teclear(equipos, "Lista", "200\r");
-    EXPECT_EQ(TextoDe(equipos, "Buscar"), "Buscando");
+class OvertakenSearch : public PruebaDeExploradores {
+protected:
+    /// Asks for team 100, whose answer is held, and then for team 200, which `doscientos` answers.
+    Explorador& CienYDoscientos(const QString& doscientos)
+    {
+        Conectar();
+        servidor.Sustituir("teamId=100", {.cuerpo = Xml("TeamName", "Cien").toUtf8(),
+                                          .avería = sustituto::Avería::Retenida});
+        servidor.Sustituir("teamId=200", {.cuerpo = doscientos.toUtf8()});
+        Explorador& equipos = Ver(Equipo);
+        Teclear(equipos, "Lista", "100\r");
+        EXPECT_TRUE(Esperar([&] { return servidor.Peticiones().size() > 1; }));
+        Teclear(equipos, "Lista", "200\r");
+        EXPECT_EQ(TextoDe(equipos, "Buscar"), "Buscando");
+        servidor.Soltar();
+        EsperarA(equipos);
+        EXPECT_THAT(Pedidas(), ElementsAre(kChpp + "team&teamId=100", kChpp + "team&teamId=200"));
+        EXPECT_EQ(Lista(equipos).itemText(0), "Cien");
+        EXPECT_TRUE(ExisteArchivo("Equipos/100.xml"));
+        return equipos;
+    }
+};
 
-    servidor.Soltar();
-    EsperarA(equipos);
-    EXPECT_THAT(Pedidas(), ElementsAre(kChpp + "team&teamId=100", kChpp + "team&teamId=200"));
+TEST_F(OvertakenSearch, IsKeptButTheWindowEndsOnTheLaterOne)
+{
+    const Explorador& equipos = CienYDoscientos(Xml("TeamName", "Doscientos"));
     EXPECT_EQ(TextoDe(equipos, "Lista"), "Doscientos");
     EXPECT_EQ(TextoDe(equipos, "dEquipo"), "Doscientos");
     EXPECT_EQ(Lista(equipos).currentIndex(), 1);
-    EXPECT_EQ(Lista(equipos).itemText(0), "Cien");
-    EXPECT_TRUE(ExisteArchivo("Equipos/100.xml"));
     EXPECT_TRUE(ExisteArchivo("Equipos/200.xml"));
     EXPECT_EQ(LeerAjuste("Equipo"), "200");
+    EXPECT_THAT(avisos, IsEmpty());
+}
+
+TEST_F(OvertakenSearch, LeavesTheBoxOnALaterOneThatFails)
+{
+    // The first entry of a list that was empty must not take the box over.
+    const Explorador& equipos = CienYDoscientos("");
+    EXPECT_EQ(TextoDe(equipos, "Lista"), "200");
+    EXPECT_EQ(Lista(equipos).currentIndex(), -1);
+    EXPECT_EQ(TextoDe(equipos, "Buscar"), "Buscar");
+    EXPECT_THAT(avisos, ElementsAre(Error(31)));
+}
+
+TEST_F(BrowserSearch, UpdatesATeamWhoseFileNameHasLeadingZerosInThatFile)
+{
+    Plantar("Equipos/0012.xml", Xml("TeamName", "Doce"));
+    Conectar();
+    servidor.Sustituir("teamId=12", {.cuerpo = Xml("TeamName", "Doce nuevo").toUtf8()});
+    Explorador& equipos = Ver(Equipo);
+    ElegirEntrada(equipos, "Lista", 0);
+    EXPECT_EQ(TextoDe(equipos, "Buscar"), "Actualizar");
+    Pulsar(equipos, "Buscar");
+    EsperarA(equipos);
+    EXPECT_THAT(Pedidas(), ElementsAre(kChpp + "team&teamId=12"));
+    EXPECT_EQ(Lista(equipos).count(), 1);
+    EXPECT_EQ(TextoDe(equipos, "dEquipo"), "Doce nuevo");
+    EXPECT_THAT(ListarArchivos("Equipos", ".xml"), ElementsAre("0012.xml"));
     EXPECT_THAT(avisos, IsEmpty());
 }
 

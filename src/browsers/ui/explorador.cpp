@@ -212,11 +212,19 @@ bool Explorador::Guardar(const QString& id, const QString& respuesta)
         return false;
     const int lugar = caché_.LugarDe(id);
     const QString& nombre = caché_.Entradas()[lugar].nombre;
-    const QSignalBlocker silencio(lista_);
-    if (lugar < lista_->count())
-        lista_->setItemText(lugar, nombre);
-    else
-        lista_->addItem(nombre);
+    const QString escrito = lista_->currentText();
+    {
+        const QSignalBlocker silencio(lista_);
+        if (lugar < lista_->count())
+            lista_->setItemText(lugar, nombre);
+        else
+            lista_->addItem(nombre);
+    }
+    // The first entry of an empty list becomes the current one, and a renamed entry rewrites the box: neither
+    // may change what the manager has in front of him, unless it is this very entry.
+    const QString texto = lugar == elegida_ ? nombre : escrito;
+    if (lista_->currentIndex() != elegida_ || lista_->currentText() != texto)
+        Señalar(elegida_, texto);
     return true;
 }
 
