@@ -18,7 +18,6 @@ constexpr int kLesionadoPor = 567;
 constexpr int kSemanas = 568;
 constexpr int kMonedaPorSemana = 569;
 constexpr int kBonoDeExtranjero = 570;
-constexpr int kMoneda = 571;
 constexpr int kGol = 572;
 constexpr int kGoles = 573;
 constexpr int kAmonestación = 574;
@@ -121,7 +120,7 @@ CeldaDeJugador SinMarcar(const Plantilla& plantilla, const FilaJugador& jugador,
     case Celda::Salario:
         return Salario(jugador, plantilla.paísDelClub);
     case Celda::Tsi:
-        return {Importe(valor, 1), Importe(valor, 1) + ' ' + Texto(kMoneda)};
+        return {Importe(valor, 1), Importe(valor, 1) + ' ' + Texto(ranura::kSiglasDeTsi)};
     case Celda::Tarjetas:
         return Cuenta(valor, kAmonestación, kAmonestaciones,
                       valor == "1" || valor == "2" ? Realce::Leve : Realce::Grave);

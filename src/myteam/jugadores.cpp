@@ -34,8 +34,6 @@ constexpr Origen kReservados[] = {{Celda::Lesión, "ska"},           {Celda::Gol
                                   {Celda::GolesEnAmistosos, "gtt"}, {Celda::Hattricks, "hat"},
                                   {Celda::Tarjetas, "warnings"}};
 
-constexpr Origen kImportes[] = {{Celda::Salario, "sal"}, {Celda::Tsi, "mkt"}};
-
 constexpr Origen kDelEntrenador[] = {{Celda::TipoDeEntrenador, "TrainerType"},
                                      {Celda::NivelDeEntrenador, "TrainerSkill"}};
 
@@ -99,8 +97,9 @@ FilaJugador::FilaJugador(const Hrf::Jugador& jugador)
         const QString valor = datos[clave];
         En(celda) = valor == u"NOT AVAILABLE" ? "?" : valor;
     }
-    for (const auto& [celda, clave] : kImportes)
-        En(celda) = EnLaMoneda(datos[clave]);
+    En(Celda::Salario) = EnLaMoneda(datos["sal"]);
+    // The game's index of a player's worth is no money, and reads alike in every language.
+    En(Celda::Tsi) = datos["mkt"];
     for (const auto& [celda, clave] : kDelEntrenador)
         En(celda) = datos.Buscar(clave).value_or(QString());
     if (const QString días = datos["al2"]; días != kNoEncontrado)

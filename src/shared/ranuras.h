@@ -20,6 +20,7 @@ inline constexpr int kForma = 149;
 inline constexpr int kExperiencia = 199;
 inline constexpr int kAños = 212;
 inline constexpr int kDías = 541;
+inline constexpr int kSiglasDeTsi = 700;
 
 /// The words of a range: "de 0 a 20".
 inline constexpr int kDe = 429;

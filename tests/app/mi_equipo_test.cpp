@@ -33,6 +33,23 @@ TEST_F(MyTeamInTheProgram, ClosingInTheMiddleOfADownloadLeavesNothingBehind)
     EXPECT_THAT(avisos, testing::IsEmpty());
 }
 
+TEST_F(MyTeamInTheProgram, TheToolsGetTheTsiAsStoredInEveryLanguage)
+{
+    Plantar("Hrf/a.hrf", "[player1]\nfor=5\nmlv=12\nmkt=1020\nald=20\nuth=7\nrut=3");
+    GuardarAjuste(kClaveHrf, "a.hrf");
+    for (const Idioma idioma : kTodosLosIdiomas) {
+        const Principal& principal = ArrancarEn(idioma);
+        Pulsar(principal, "Opción(7)");
+        PulsarCelda(0, Celda::MejorPosición);
+        ASSERT_EQ(AlFrente(), "Porteros");
+        EXPECT_EQ(TextoDe(Hijo(principal, "Porteros"), "Valor"), "102000") << Textos(idioma, 0).toStdString();
+        Pulsar(principal, "MLogin");
+        PulsarCelda(0, Celda::Tsi);
+        ASSERT_EQ(AlFrente(), "Precios");
+        EXPECT_EQ(TextoDe(Hijo(principal, "Precios"), "Valor10"), "1020");
+    }
+}
+
 TEST_F(MyTeamInTheProgram, TheTableHandsAPlayerToTheToolsWhateverTheThousandsSeparator)
 {
     QLocale::setDefault(QLocale("de_CH"));

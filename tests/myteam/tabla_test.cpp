@@ -1,5 +1,6 @@
 #include "myteam/orden.h"
 #include "platform/codigos.h"
+#include "platform/regional.h"
 #include "shared/ajustes.h"
 #include "tests/myteam/mi_equipo.h"
 
@@ -67,8 +68,34 @@ TEST_F(PlayerTable, KeepsStoredMoneyInEurosAndConvertsItExactlyElsewhere)
         const QString sección = SecciónDeJugador(1, QString("sal=") + salario + " mkt=" + salario);
         const FilaJugador fila = LeerJugadores(Hrf(AAnsi(sección))).at(0);
         EXPECT_EQ(fila[Celda::Salario], esperado) << salario;
-        EXPECT_EQ(fila[Celda::Tsi], esperado) << salario;
+        EXPECT_EQ(fila[Celda::Tsi], salario) << "the TSI is no money";
     }
+}
+
+TEST_F(PlayerTable, ShowsTheTsiAsStoredInEveryLanguage)
+{
+    PlantarHrf(1, SecciónDeJugador(1, "mkt=1020") + SecciónDeJugador(2, "mkt=980"));
+    for (const Idioma idioma : kTodosLosIdiomas) {
+        IdiomaActual = idioma;
+        // With no snapshot stored as the one shown, the window shows its first and compares it with nothing.
+        GuardarAjuste(kClaveHrf, "");
+        Cargar();
+        const std::string idiomaMostrado = Textos(idioma, 0).toStdString();
+        EXPECT_EQ(EnTabla(0, Celda::Tsi), ConMiles(1020)) << idiomaMostrado;
+        EXPECT_EQ(EnTabla(0, Celda::Tsi, Qt::ToolTipRole), ConMiles(1020) + " TSI") << "it names no currency";
+        EXPECT_EQ(TextoDe(*logi, "Valores"), ConMiles(2000)) << idiomaMostrado;
+        EXPECT_EQ(EnTabla(0, Celda::Salario, Qt::ToolTipRole),
+                  EnTabla(0, Celda::Salario).toString() + ' ' + Textos(idioma, 569))
+            << "a salary is money";
+    }
+
+    PlantarHrf(2, SecciónDeJugador(1, "mkt=1000") + SecciónDeJugador(2, "mkt=980"));
+    IdiomaActual = Idioma::English;
+    Cargar();
+    ElegirHrf(1);
+    EXPECT_EQ(EnTabla(0, Celda::Tsi), ConMiles(1000));
+    EXPECT_EQ(EnTabla(0, Celda::Tsi, Qt::ToolTipRole), "-20");
+    EXPECT_EQ(EnTabla(0, Celda::Tsi, Qt::ForegroundRole).value<QColor>(), color::kRojo);
 }
 
 TEST_F(PlayerTable, CellsExplainThemselves)
@@ -90,7 +117,7 @@ TEST_F(PlayerTable, CellsExplainThemselves)
         {"sal=12345", Celda::Salario, "1.235", "1.235 €uros/semana", color::kGrisClaro},
         {"CountryID=1", Celda::Salario, "1.200",
          "1.200 €uros/semana (incluye 20% de bono por ser extranjero)", color::kMagenta},
-        {"", Celda::Tsi, "1.000", "1.000 €uros", color::kGrisClaro},
+        {"", Celda::Tsi, "1.000", "1.000 TSI", color::kGrisClaro},
         {"gtc=1", Celda::GolesDeCopa, "1", "1 gol", color::kGrisClaro},
         {"warnings=2", Celda::Tarjetas, "2", "2 amonestaciones", color::kAmarillo},
         {"warnings=3", Celda::Tarjetas, "3", "3 amonestaciones", color::kRojo},

@@ -28,7 +28,7 @@ PáginaJugadores::PáginaJugadores(HerramientasDeJugador herramientas)
     Alineación->setParent(this);
     Alineación->setFixedSize(TamañoDelBotón());
     setObjectName("Menú(7)");
-    // Left in the currency of another language, every salary and TSI would seem to have changed.
+    // Left in the currency of another language, every salary would seem to have changed.
     AlRotular(this, [this] { plantilla_.TablaAnterior = LeerJugadores(hojaAnterior_); });
 }
 

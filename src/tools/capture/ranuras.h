@@ -7,6 +7,5 @@
 namespace ranura {
 
 inline constexpr int kDueño = 130;
-inline constexpr int kSiglasDeTsi = 700;
 
 } // namespace ranura
