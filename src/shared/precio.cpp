@@ -50,13 +50,18 @@ QString TextoDeEstado(int estado)
     return estado == ranura::kBuscando ? Texto(estado) + "..." : Texto(estado);
 }
 
+QString TextoDePrecio(const Tasación& tasación)
+{
+    return tasación.euros ? ConMiles(MonedaPorIdioma(*tasación.euros)) : QString();
+}
+
 Tasación LeerTasación(const QString& respuesta)
 {
     const QString precio = ValorEtiqueta(respuesta, "Price");
     if (precio == kNoEncontrado)
         return {kSinPrecio, {}, {}};
     const qint64 euros = RedondearAlPar(NúmeroDecimalInicial(precio)) / 10;
-    return {kEncontrado, ConMiles(MonedaPorIdioma(euros)), ValorEtiqueta(respuesta, "Quality")};
+    return {kEncontrado, euros, ValorEtiqueta(respuesta, "Quality")};
 }
 
 QCoro::Task<> Tasador::Tasar(PeticiónHAM petición)

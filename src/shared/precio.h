@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct PeticiónHAM {
     int edad = 0;
@@ -21,17 +22,20 @@ struct PeticiónHAM {
     bool operator==(const PeticiónHAM&) const = default;
 };
 
-/// What a window shows of an evaluation. The status is kept as its slot, so that it reads in the language
-/// of the moment; the price stays in the currency of the language in which it was read.
+/// What a window shows of an evaluation. The status is kept as its slot and the price in euros, as the
+/// service gave it, so that both read in the language and currency of the moment.
 struct Tasación {
     int estado = 0;
-    QString precio;
+    std::optional<qint64> euros;
     QString fuentes;
     bool operator==(const Tasación&) const = default;
 };
 
 /// The status in the current language, trailing off while the search is on. Nothing for 0.
 QString TextoDeEstado(int estado);
+
+/// The price in the currency of the current language, its thousands grouped. Nothing without a price.
+QString TextoDePrecio(const Tasación& tasación);
 
 /// The request's address. The service wants a player and a team id, and gets random ones.
 QString DirecciónHAM(const PeticiónHAM& petición);

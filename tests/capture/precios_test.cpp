@@ -83,29 +83,18 @@ TEST_F(SellingPrice, ACapturedPlayerIsSentOnlyWhenTheManagerAsks)
     EXPECT_EQ(Leer(precios, "Valor"), "|||1|||||17|0");
 }
 
-TEST_F(SellingPrice, AChangeOfLanguageDropsThePriceOnlyWhenTheCurrencyChanges)
+TEST_F(SellingPrice, AChangeOfLanguageShowsThePriceInTheNewCurrency)
 {
-    const struct {
-        Idioma antes;
-        Idioma después;
-        bool guarda;
-    } casos[] = {{Idioma::Español, Idioma::Català, true},    {Idioma::Català, Idioma::Galego, true},
-                 {Idioma::Galego, Idioma::Español, true},    {Idioma::English, Idioma::English, true},
-                 {Idioma::Español, Idioma::English, false},  {Idioma::English, Idioma::Português, false},
-                 {Idioma::Português, Idioma::Galego, false}, {Idioma::Galego, Idioma::Português, false}};
-    for (const auto& [antes, después, guarda] : casos) {
-        IdiomaActual = antes;
+    precios.Recibir({.edad = 25}, 0);
+    ASSERT_TRUE(Esperar([this] { return !TextoDe(precios, "Precio").isEmpty(); }));
+    const std::pair<Idioma, const char*> casos[] = {{Idioma::Català, "1.234"},
+                                                    {Idioma::English, "822"},
+                                                    {Idioma::Português, "2.468"},
+                                                    {Idioma::Galego, "1.234"}};
+    for (const auto& [idioma, precio] : casos) {
+        IdiomaActual = idioma;
         Reactivar(precios);
-        precios.Recibir({.edad = 25}, 0);
-        ASSERT_TRUE(Esperar([this] { return !TextoDe(precios, "Precio").isEmpty(); }));
-        const QString precio = TextoDe(precios, "Precio");
-
-        IdiomaActual = después;
-        Reactivar(precios);
-        // The status is a word, and reads in the new language either way.
-        EXPECT_EQ(EnPantalla(),
-                  guarda ? Textos(después, 208) + '|' + precio + "|7" : Textos(después, 204) + "||")
-            << static_cast<int>(antes) << " to " << static_cast<int>(después);
+        EXPECT_EQ(EnPantalla(), Textos(idioma, 208) + '|' + precio + "|7") << Textos(idioma, 0).toStdString();
     }
 }
 
@@ -123,7 +112,7 @@ TEST_F(SellingPrice, AHandedOverPlayerIsFittedToTheSlidersEvaluatedAndShown)
     EXPECT_EQ(EnPantalla(), "Encontrado|1.234|7");
     IdiomaActual = Idioma::English;
     Reactivar(precios);
-    EXPECT_EQ(EnPantalla(), "Select the values||") << "euros must not pass for pounds";
+    EXPECT_EQ(EnPantalla(), "Found|822|7") << "euros must not pass for pounds";
 }
 
 TEST_F(SellingPrice, ResetMovesEverySliderAndDropsTheAnswerUnderWay)

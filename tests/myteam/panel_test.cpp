@@ -147,40 +147,37 @@ TEST_F(PlayerPanel, OnlyTheLatestPriceRequestIsShown)
     EXPECT_EQ(tasación(), "Selecciona un jugador||");
 }
 
-TEST_F(PlayerPanel, APriceIsDroppedAtTheNextActivationOnlyWhenTheCurrencyChanged)
+TEST_F(PlayerPanel, APriceReadsInTheCurrencyOfTheLanguageWithoutAskingAgain)
 {
-    PlantarHrf(1, SecciónDeJugador(1));
+    PlantarHrf(1, SecciónDeJugador(1) + SecciónDeJugador(2, "ald=30"));
     servidor.Sustituir("Age=", {"<Price>12340</Price><Quality>9</Quality>"});
+    servidor.Sustituir("Age=30&", {"<html>Not found</html>"});
     Cargar();
     PulsarCelda(0, Celda::Nombre);
     Pulsar(*logi, "Cuadro(3)");
+    ASSERT_TRUE(Esperar([this] { return red.Ociosa() && !TextoDe(*logi, "Precio").isEmpty(); }));
     const auto tasación = [this] {
         return TextoDe(*logi, "Estado") + '|' + TextoDe(*logi, "Precio") + '|' + TextoDe(*logi, "Fuentes");
     };
+    const auto peticiones = servidor.Peticiones().size();
 
-    const struct {
-        Idioma antes;
-        Idioma después;
-        bool guarda;
-    } casos[] = {{Idioma::Español, Idioma::Español, true},   {Idioma::Español, Idioma::Català, true},
-                 {Idioma::Català, Idioma::Galego, true},     {Idioma::Galego, Idioma::Español, true},
-                 {Idioma::Español, Idioma::English, false},  {Idioma::English, Idioma::Português, false},
-                 {Idioma::Português, Idioma::Español, false}};
-    for (const auto& [antes, después, guarda] : casos) {
-        IdiomaActual = antes;
+    const std::pair<Idioma, const char*> casos[] = {{Idioma::Català, "1.234"},    {Idioma::English, "822"},
+                                                    {Idioma::Português, "2.468"}, {Idioma::Galego, "1.234"},
+                                                    {Idioma::English, "822"},     {Idioma::Español, "1.234"}};
+    for (const auto& [idioma, precio] : casos) {
+        IdiomaActual = idioma;
         Reactivar(*logi);
-        PulsarCelda(0, Celda::Nombre);
-        ASSERT_TRUE(Esperar([this] { return !TextoDe(*logi, "Precio").isEmpty(); }));
-        const QString precio = TextoDe(*logi, "Precio");
-
-        IdiomaActual = después;
-        Reactivar(*logi);
-        EXPECT_EQ(tasación(), guarda ? Textos(después, 208) + '|' + precio + "|9" : "||")
-            << static_cast<int>(antes) << " to " << static_cast<int>(después)
-            << ": euros are not pounds or reais";
+        EXPECT_EQ(tasación(), Textos(idioma, 208) + '|' + precio + "|9") << Textos(idioma, 0).toStdString();
     }
+    EXPECT_EQ(servidor.Peticiones().size(), peticiones) << "the amount is converted, not asked for again";
 
-    // With nobody chosen there is no price to drop, and the pane still says what to do.
+    PulsarCelda(1, Celda::Nombre);
+    ASSERT_TRUE(Esperar([this] { return red.Ociosa(); }));
+    IdiomaActual = Idioma::English;
+    Reactivar(*logi);
+    EXPECT_EQ(tasación(), "Not found||");
+
+    // With nobody chosen there is no price, and the pane still says what to do.
     ElegirHrf(0);
     IdiomaActual = Idioma::Español;
     Reactivar(*logi);

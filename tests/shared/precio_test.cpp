@@ -14,16 +14,21 @@ TEST_F(Price, TheRequestCarriesTheValuesInTheServicesOrder)
             "&Agent=HAM%20206&TeamID=[1-9][0-9]{0,6}&Action=evaluate"));
 }
 
-TEST_F(Price, TheAnswerIsShownInTheLanguagesCurrency)
+TEST_F(Price, TheAnswerIsKeptInEurosAndShownInTheLanguagesCurrency)
 {
-    const auto leída = [](const QString& respuesta) {
-        const auto [estado, precio, fuentes] = LeerTasación(respuesta);
-        return TextoDeEstado(estado) + '|' + precio + '|' + fuentes;
+    const auto mostrada = [](const Tasación& tasación) {
+        return TextoDeEstado(tasación.estado) + '|' + TextoDePrecio(tasación) + '|' + tasación.fuentes;
     };
-    const QString respuesta = "<Price>12340</Price><Quality>7</Quality>";
-    EXPECT_EQ(leída(respuesta), "Encontrado|1.234|7");
-    EXPECT_EQ(leída("<Price>19.5</Price>"), "Encontrado|2|¿?");
-    EXPECT_EQ(leída("<html>Not found</html>"), "No encontrado||");
+    const Tasación encontrada = LeerTasación("<Price>12340</Price><Quality>7</Quality>");
+    EXPECT_EQ(encontrada.euros, 1234);
+    EXPECT_EQ(mostrada(encontrada), "Encontrado|1.234|7");
+    EXPECT_EQ(mostrada(LeerTasación("<Price>19.5</Price>")), "Encontrado|2|¿?");
+    const Tasación perdida = LeerTasación("<html>Not found</html>");
+    EXPECT_EQ(mostrada(perdida), "No encontrado||");
+
     IdiomaActual = Idioma::English;
-    EXPECT_EQ(leída(respuesta), "Found|822|7");
+    EXPECT_EQ(mostrada(encontrada), "Found|822|7");
+    EXPECT_EQ(mostrada(perdida), "Not found||");
+    IdiomaActual = Idioma::Português;
+    EXPECT_EQ(mostrada(encontrada), Textos(Idioma::Português, 208) + "|2.468|7");
 }

@@ -95,8 +95,6 @@ void PáginaJugadores::Mostrar(const Hrf& hoja, const QString& paísDelClub, boo
         GuardarOrden(*orden);
     if (cuadro_)
         cuadro_->Renovar();
-    if (panel_)
-        panel_->OlvidarPrecioDeOtraMoneda();
     if (esLaÚltima && !plantilla_.jugadores.empty())
         GuardarElecciones(plantilla_.elecciones.Ausentes(plantilla_.jugadores));
 }

@@ -46,6 +46,7 @@ QWidget* PanelDeJugador::VerPrecios()
                  {Precio->ConLetra(Negrita(16))->Centrada(), Fuentes->ConLetra(Negrita(16))->Centrada()}},
                 {3, 2});
     ConLeyenda(Estado, [this] { return TextoDeEstado(tasación_.estado); });
+    ConLeyenda(Precio, [this] { return TextoDePrecio(tasación_); });
     return Tarjeta("VerPrecios", Columna({Estado->ConLetra(Negrita())->Centrada(), cifras,
                                           Nota("P205")->ConLetra(Letra(7))->Centrada()}));
 }
@@ -74,15 +75,6 @@ void PanelDeJugador::Vaciar()
     Cuadro_Click(kNotas);
 }
 
-void PanelDeJugador::OlvidarPrecioDeOtraMoneda()
-{
-    if (monedaDelPrecio_ == MonedaDe(IdiomaActual))
-        return;
-    tasador_.Descartar();
-    // Back to what the pane says before any evaluation, in the language of the moment.
-    MostrarTasación({jugador_ ? 0 : kSeleccionaUnJugador, {}, {}});
-}
-
 void PanelDeJugador::Cuadro_Click(Panel panel)
 {
     Cuadro[panel]->setChecked(true);
@@ -101,8 +93,7 @@ void PanelDeJugador::Cuadro_Click(Panel panel)
 void PanelDeJugador::MostrarTasación(const Tasación& tasación)
 {
     tasación_ = tasación;
-    monedaDelPrecio_ = MonedaDe(IdiomaActual);
     Estado->setText(TextoDeEstado(tasación.estado));
-    Precio->setText(tasación.precio);
+    Precio->setText(TextoDePrecio(tasación));
     Fuentes->setText(tasación.fuentes);
 }

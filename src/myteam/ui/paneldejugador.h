@@ -2,7 +2,6 @@
 
 #include "myteam/ui/fichadejugador.h"
 #include "myteam/ui/grafica.h"
-#include "shared/moneda.h"
 
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -21,10 +20,6 @@ public:
     /// Selects nobody, and opens the notes.
     void Vaciar();
 
-    /// Drops a price that was worked out in a language of another currency, which would be taken for one
-    /// in this currency. A language of the same currency keeps it.
-    void OlvidarPrecioDeOtraMoneda();
-
 private:
     enum Panel { kNotas, kEstado, kValores, kPrecio, kPaneles };
 
@@ -34,7 +29,6 @@ private:
 
     std::optional<FilaJugador> jugador_;
     Tasación tasación_;
-    Moneda monedaDelPrecio_ = Moneda::Euro;
     QStringList archivos_;
     Tasador tasador_{[this](const Tasación& tasación) { MostrarTasación(tasación); }};
 

@@ -73,20 +73,13 @@ Precios::Precios(Escritorio& escritorio, Captura& captura)
 QWidget* Precios::Resultados()
 {
     ConLeyenda(estado_, [this] { return TextoDeEstado(tasación_.estado); });
+    ConLeyenda(precio_, [this] { return TextoDePrecio(tasación_); });
     estado_->ConFondo(color::kBlanco)->ConColor(color::kTinta)->ConLetra(Negrita(10))->Centrada();
     auto* panel = Tarjeta(
         "Resultados", Columna({estado_, Hueco{}, Encabezado("P198b"), precio_, Hueco{}, Encabezado("P206"),
                                fuentes_, Hueco{}, Nota("P205")->ConColor(color::kGris)->Centrada()}));
     FijarColor(*panel, QPalette::Base, color::kNegro);
     return panel;
-}
-
-void Precios::Activar()
-{
-    // Euros left on show after a switch to English would be read as pounds. Languages that count in the
-    // same currency keep the price until the next evaluation.
-    if (monedaDeLaTasación_ != MonedaDe(IdiomaActual))
-        OlvidarTasación();
 }
 
 void Precios::Recibir(const PeticiónHAM& jugador, qint64 tsi)
@@ -125,9 +118,8 @@ void Precios::Capturar(const QString& texto)
 void Precios::MostrarTasación(const Tasación& tasación)
 {
     tasación_ = tasación;
-    monedaDeLaTasación_ = MonedaDe(IdiomaActual);
     estado_->setText(TextoDeEstado(tasación.estado));
-    precio_->setText(tasación.precio);
+    precio_->setText(TextoDePrecio(tasación));
     fuentes_->setText(tasación.fuentes);
 }
 

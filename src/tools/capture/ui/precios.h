@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/ui/ventana.h"
-#include "shared/moneda.h"
 #include "shared/precio.h"
 
 class Captura;
@@ -19,8 +18,6 @@ public:
     void Recibir(const PeticiónHAM& jugador, qint64 tsi);
 
 private:
-    void Activar() override;
-
     QWidget* Resultados();
     void Evaluar();
     void Resetear();
@@ -35,5 +32,4 @@ private:
     Etiqueta* fuentes_;
     Tasador tasador_;
     Tasación tasación_;
-    Moneda monedaDeLaTasación_ = Moneda::Euro;
 };
