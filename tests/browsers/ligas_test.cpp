@@ -44,6 +44,22 @@ TEST_F(StandingsBrowser, MarksTheZonesOfEachLevel)
     EXPECT_EQ(Zonas(El(Consulta::Clasificación)), "");
 }
 
+TEST_F(StandingsBrowser, AFailedReReadChangesNothingButTheName)
+{
+    Explorador& ligas =
+        Mostrar(Xml("LeagueLevel", "5") + Xml("MaxLevel", "8") + "<Team><TeamName>Osos</TeamName></Team>");
+    ligas.Mostrar();
+    const QString zonas = "Ascenso/Promoción - - Promoción - Descenso";
+    ASSERT_EQ(Zonas(ligas), zonas);
+    ASSERT_TRUE(QDir("Clasificaciones").removeRecursively());
+
+    Reactivar(ligas);
+    EXPECT_THAT(avisos, ElementsAre(Error(66)));
+    EXPECT_EQ(Zonas(ligas), zonas) << "the zones stay those of the series on show";
+    EXPECT_EQ(TextoDe(ligas, "dTeamName(0)"), "Osos");
+    EXPECT_EQ(TextoDe(ligas, "dLeagueLevelUnitName"), "¿?");
+}
+
 TEST_F(StandingsBrowser, TakesEachRowFromItsOwnBlock)
 {
     const Explorador& ligas = Mostrar(

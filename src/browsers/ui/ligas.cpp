@@ -115,7 +115,10 @@ void Ligas::AñadirZonas(QGridLayout& tabla)
 
     const int grosor = Medida(25);
     for (int i = 0; const auto& zona : kZonas) {
-        auto* rótulo = Rótulo(Elemento("Info", i), Ranura(zona.ranura));
+        // What the leader wins depends on the series shown, and stays with it whatever is relabelled.
+        auto* rótulo =
+            Rótulo(Elemento("Info", i),
+                   i == kDelPrimero ? [this] { return Texto(RanuraDe(premio_)); } : Ranura(zona.ranura));
         rótulo->ConFondo(zona.color)->ConColor(color::kBlanco)->ConLetra(Negrita(9))->Centrada();
         tabla.addWidget(rótulo, FilaDeRejilla(zona.primero), kZona,
                         FilaDeRejilla(zona.último) - FilaDeRejilla(zona.primero) + 1, 1);
@@ -167,7 +170,8 @@ void Ligas::Marcar(const ZonasDeLiga& zonas)
         zonas_[zona].línea->setVisible(conLínea);
     };
     const bool subenDos = zonas.premio == PremioDeSerie::Ascenso;
-    zonas_[kDelPrimero].rótulo->setText(Texto(RanuraDe(zonas.premio)));
+    premio_ = zonas.premio;
+    Rotular(*zonas_[kDelPrimero].rótulo);
     marcar(kDelPrimero, true, !subenDos);
     marcar(kDelSegundo, subenDos, subenDos);
     marcar(kDePromoción, zonas.promoción, zonas.promoción);

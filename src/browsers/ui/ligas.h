@@ -33,6 +33,7 @@ private:
     void Marcar(const ZonasDeLiga& zonas);
 
     QString unidadActual_;
+    PremioDeSerie premio_ = PremioDeSerie::Ascenso;
     std::array<int, kEquiposPorSerie> idsFilas_{};
     Etiqueta* país_ = Dato("dLeagueName");
     Etiqueta* nivel_ = Dato("dLeagueLevel");
