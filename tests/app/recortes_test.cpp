@@ -1,4 +1,3 @@
-#include "myteam/ui/vistadejugadores.h"
 #include "platform/archivos.h"
 #include "platform/regional.h"
 #include "shared/edades.h"
@@ -21,9 +20,7 @@
 #include <QAbstractSlider>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QScrollBar>
-#include <QTableView>
 #include <QTest>
 
 #include <map>
@@ -102,7 +99,6 @@ protected:
             Pulsar(Ventanas(), Elemento("Opción", página));
             Revisar("Largo-" + Elemento("Opción", página));
         }
-        EXPECT_THAT(CeldasApretadas(Celda::MejorPosición), testing::IsEmpty());
 
         PulsarCelda(kElegido, Celda::Nombre);
         EXPECT_FALSE(TextoDe(Ventanas(), "Col40").isEmpty());
@@ -121,24 +117,6 @@ protected:
         Revisar("Largo-Alineación");
         Pulsar(Ventanas(), "Alineación");
         ElegirEntrada(Ventanas(), "File1", static_cast<int>(lista.findText(antes)));
-    }
-
-    /// The texts of the player table, in that column, that would have to be pressed together to fit.
-    QStringList CeldasApretadas(Celda celda)
-    {
-        const auto& tabla = Hijo<QTableView>(Ventanas(), "Tabla");
-        const int columna = static_cast<int>(celda) - 1;
-        const QFontMetrics medida(VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda));
-        QStringList apretadas;
-        for (int fila = 0; fila < tabla.model()->rowCount(); ++fila) {
-            const QModelIndex índice = tabla.model()->index(fila, columna);
-            const bool centrada = índice.data(Qt::TextAlignmentRole).toInt() & Qt::AlignHCenter;
-            const int ancho = tabla.columnWidth(columna) - 1 - (centrada ? 0 : 2 * Medida(30));
-            if (const QString texto = índice.data().toString(); medida.horizontalAdvance(texto) > ancho)
-                apretadas +=
-                    QString("%1 (%2 > %3)").arg(texto).arg(medida.horizontalAdvance(texto)).arg(ancho);
-        }
-        return apretadas;
     }
 
     void RevisarExploradores()

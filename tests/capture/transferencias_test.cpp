@@ -3,6 +3,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
+
+#include <numeric>
 
 using Transfers = PruebaDeCaptura;
 
@@ -37,6 +40,36 @@ TEST_F(Transfers, HeadingsAndTheirTooltipsFollowTheLanguage)
     EXPECT_EQ(encabezado(5), "Limit|");
     EXPECT_EQ(encabezado(6), "St.|Stamina");
     EXPECT_EQ(encabezado(20), "Position MAX|Position MAXIMUM [in that position]");
+}
+
+TEST_F(Transfers, EachColumnTakesItsCaptionOrWidestCellAndTheNameTheRest)
+{
+    auto& transferencias = Armar<Transferencias>();
+    Copiar(mercado);
+    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
+    const auto anchos = [&] {
+        std::vector<int> columnas;
+        for (int columna = 0; columna < tabla.model()->columnCount(); ++columna)
+            columnas.push_back(tabla.columnWidth(columna));
+        return columnas;
+    };
+    // The rows stay in the language in which they were copied, whatever the headings say.
+    for (const Idioma idioma : {Idioma::Português, Idioma::English, Idioma::Galego, Idioma::Español}) {
+        IdiomaActual = idioma;
+        Reactivar(transferencias);
+        EXPECT_THAT(Recortes(transferencias), testing::IsEmpty()) << Textos(idioma, 0).toStdString();
+        const std::vector<int> ocupados = anchos();
+        EXPECT_EQ(std::accumulate(ocupados.begin(), ocupados.end(), 0), tabla.viewport()->width());
+        EXPECT_GT(ocupados[0], ocupados[2]) << "the name takes the rest";
+    }
+
+    const std::vector<int> llena = anchos();
+    Pulsar(transferencias, "Limpiar");
+    const std::vector<int> vacía = anchos();
+    EXPECT_LT(vacía[20], llena[20]) << "an empty table is as wide as its headings";
+    EXPECT_GE(vacía[20], tabla.horizontalHeader()->sectionSizeHint(20));
+    Copiar(mercado);
+    EXPECT_EQ(anchos(), llena);
 }
 
 TEST_F(Transfers, NotesThatCannotBeSavedGiveOneErrorAndStayInTheirBox)

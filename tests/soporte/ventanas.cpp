@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
+#include <QTableView>
 #include <QTest>
 #include <QTextEdit>
 
@@ -48,6 +49,30 @@ QString Describir(const QWidget& control)
     return control.objectName() + " \"" + control.property("text").toString().left(40) + '"';
 }
 
+/// The cells that their delegate would paint wider than they are. The names, in the first column, give way
+/// when room runs short, and are elided.
+void RevisarCeldas(const QTableView& tabla, QStringList& faltas)
+{
+    const QAbstractItemModel& modelo = *tabla.model();
+    for (int columna = 1; columna < modelo.columnCount(); ++columna) {
+        if (tabla.isColumnHidden(columna))
+            continue;
+        for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+            const QModelIndex celda = modelo.index(fila, columna);
+            const int necesario = tabla.sizeHintForIndex(celda).width();
+            if (const int ancho = tabla.visualRect(celda).width(); necesario > ancho) {
+                faltas += QString("%1(%2, %3) \"%4\" needs %5 and has %6")
+                              .arg(tabla.objectName())
+                              .arg(fila)
+                              .arg(columna)
+                              .arg(celda.data().toString())
+                              .arg(necesario)
+                              .arg(ancho);
+            }
+        }
+    }
+}
+
 void Revisar(const QWidget& padre, QStringList& faltas)
 {
     std::vector<const QWidget*> conTexto;
@@ -55,6 +80,8 @@ void Revisar(const QWidget& padre, QStringList& faltas)
         if (!hijo->isVisible() || hijo->isWindow())
             continue;
         Revisar(*hijo, faltas);
+        if (const auto* tabla = qobject_cast<const QTableView*>(hijo))
+            RevisarCeldas(*tabla, faltas);
         const QSize necesario = Necesario(*hijo);
         if (necesario.isNull())
             continue;

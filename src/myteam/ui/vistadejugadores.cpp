@@ -47,10 +47,16 @@ QRect Interior(const QRect& celda)
     return celda.adjusted(0, 0, -1, -1);
 }
 
+/// The room kept free at each side of a text that is not centred.
+int Margen(int alineación)
+{
+    return alineación & Qt::AlignHCenter ? 0 : Medida(30);
+}
+
 /// A figure that is too wide is pressed together, since cutting it would change it; a name is elided.
 void Escribir(QPainter& pintor, const QRect& celda, int alineación, const QString& texto, bool elidir = false)
 {
-    const int margen = alineación & Qt::AlignHCenter ? 0 : Medida(30);
+    const int margen = Margen(alineación);
     const QRect lugar = celda.adjusted(margen, 0, -margen, 0);
     const QFontMetrics medidas = pintor.fontMetrics();
     const QString visible = elidir ? medidas.elidedText(texto, Qt::ElideRight, lugar.width()) : texto;
@@ -74,7 +80,16 @@ class PintorDeCeldas : public QAbstractItemDelegate {
 public:
     using QAbstractItemDelegate::QAbstractItemDelegate;
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {}; }
+    /// The room in which the text shows whole, in the letter that it is painted in.
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& índice) const override
+    {
+        const QString texto = índice.data().toString();
+        if (texto.isEmpty())
+            return {};
+        const QFontMetrics medidas(LetraDe(índice));
+        const int margen = Margen(índice.data(Qt::TextAlignmentRole).toInt());
+        return {medidas.horizontalAdvance(texto) + 2 * margen + 1, medidas.height() + 1};
+    }
 
     void paint(QPainter* pintor, const QStyleOptionViewItem& opción, const QModelIndex& índice) const override
     {
@@ -86,18 +101,30 @@ public:
             return;
 
         const auto tinta = índice.data(Qt::ForegroundRole).value<QColor>();
-        const bool marcada = tinta != color::kNegro;
         // No coloured text can be read on red, orange or magenta, so such a ground shrinks to a frame.
-        if (marcada && fondo.hsvSaturation() == 255)
+        if (EstáMarcada(índice) && fondo.hsvSaturation() == 255)
             pintor->fillRect(celda - (QMargins() + Medida(22)), color::kBlanco);
 
-        const Celda cuál = ModeloDeJugadores::CeldaEn(índice.column());
         pintor->setPen(tinta);
-        pintor->setFont(marcada ? negrita_ : cuál == Celda::MejorPosición ? menuda_ : normal_);
-        Escribir(*pintor, celda, índice.data(Qt::TextAlignmentRole).toInt(), texto, cuál == Celda::Nombre);
+        pintor->setFont(LetraDe(índice));
+        Escribir(*pintor, celda, índice.data(Qt::TextAlignmentRole).toInt(), texto,
+                 ModeloDeJugadores::CeldaEn(índice.column()) == Celda::Nombre);
     }
 
 private:
+    static bool EstáMarcada(const QModelIndex& índice)
+    {
+        return índice.data(Qt::ForegroundRole).value<QColor>() != color::kNegro;
+    }
+
+    /// A change is written in bold, and the best position small.
+    const QFont& LetraDe(const QModelIndex& índice) const
+    {
+        if (EstáMarcada(índice))
+            return negrita_;
+        return ModeloDeJugadores::CeldaEn(índice.column()) == Celda::MejorPosición ? menuda_ : normal_;
+    }
+
     QFont normal_ = VistaDeJugadores::LetraDeTabla(kCuerpo);
     QFont negrita_ = VistaDeJugadores::LetraDeTabla(kCuerpo, true);
     QFont menuda_ = VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda);
@@ -106,6 +133,14 @@ private:
 class Cabezas : public QHeaderView {
 public:
     Cabezas() : QHeaderView(Qt::Horizontal) { setSectionResizeMode(Fixed); }
+
+    /// The room in which the column's caption shows whole.
+    int AnchoDe(int columna) const
+    {
+        const auto dato = [&](int papel) { return model()->headerData(columna, Qt::Horizontal, papel); };
+        return QFontMetrics(letra_).horizontalAdvance(dato(Qt::DisplayRole).toString()) +
+               2 * Margen(dato(Qt::TextAlignmentRole).toInt()) + 1;
+    }
 
 protected:
     void paintSection(QPainter* pintor, const QRect& lugar, int columna) const override
@@ -176,18 +211,31 @@ void VistaDeJugadores::Ocupar(const QRect& lugar)
         pesos += PesoDe(ModeloDeJugadores::CeldaEn(columna));
     // Like columns get exactly the same width; what rounding leaves goes to the names.
     const double anchoDePeso = static_cast<double>(ancho) / pesos;
+    // A caption or figure too wide for its column's share takes room from the names, which are elided, down
+    // to half of theirs. Past that, as with a damaged snapshot, the figure is pressed together.
+    int cedible = static_cast<int>(PesoDe(Celda::Nombre) * anchoDePeso) / 2;
     for (int columna = 1; columna < kColumnas; ++columna) {
         const Celda celda = ModeloDeJugadores::CeldaEn(columna);
         int suyo = static_cast<int>(PesoDe(celda) * anchoDePeso);
-        // A long position word takes its room from the names, which are elided.
+        // A long position word takes its room from the names too.
         if (celda == Celda::MejorPosición)
             suyo = std::max(suyo, AnchoDeMejorPosición());
-        setColumnWidth(columna, suyo);
+        const int falta = std::clamp(AnchoNecesario(columna) - suyo, 0, cedible);
+        cedible -= falta;
+        setColumnWidth(columna, suyo + falta);
         ancho -= columnWidth(columna);
     }
     setColumnWidth(0, ancho);
     setGeometry(lugar);
     updateGeometries();
+}
+
+int VistaDeJugadores::AnchoNecesario(int columna) const
+{
+    int ancho = static_cast<const Cabezas*>(horizontalHeader())->AnchoDe(columna);
+    for (int fila = 0; fila < modelo_.rowCount({}); ++fila)
+        ancho = std::max(ancho, sizeHintForIndex(modelo_.index(fila, columna)).width());
+    return ancho;
 }
 
 int VistaDeJugadores::AltoDeFlechas()

@@ -32,5 +32,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
 private:
+    /// The room in which the column's caption and every cell of it show whole.
+    int AnchoNecesario(int columna) const;
+
     ModeloDeJugadores& modelo_;
 };

@@ -2,7 +2,6 @@
 
 #include "platform/ui/formularios.h"
 #include "shared/niveles.h"
-#include "shared/posiciones.h"
 #include "shared/textos.h"
 #include "tools/capture/ranuras.h"
 
@@ -47,29 +46,6 @@ QString PistaDelEncabezado(int columna)
     if (columna == Campo::Dueño)
         return Texto(ranura::kDueño);
     return columna == Campo::Edad ? Texto(ranura::kEdad) : QString();
-}
-
-/// The widest texts that a column is expected to hold.
-QStringList Muestras(int columna)
-{
-    switch (columna) {
-    case Campo::Precio:
-        return {"0 000 000"};
-    case Campo::Dueño:
-        return {"Club Deportivo Peñalba"};
-    case Campo::Tsi:
-        return {"000 000"};
-    case Campo::Límite:
-        return {"00/00/0000 00:00"};
-    case Campo::Mejor: {
-        QStringList muestras;
-        for (const Posición posición : kPosiciones)
-            muestras += NombreDePosición(posición) + " 00,0";
-        return muestras;
-    }
-    default:
-        return {EsPuntuación(columna) ? "00,0" : "00"};
-    }
 }
 
 } // namespace
@@ -158,25 +134,33 @@ void TablaEnVenta::Añadir(const std::vector<JugadorEnVenta>& jugadores)
 {
     if (jugadores.empty())
         return;
+    const int primera = modelo_->rowCount({});
     modelo_->Añadir(jugadores);
+    for (int fila = primera; fila < modelo_->rowCount({}); ++fila) {
+        for (int columna = 0; columna < Campo::Campos; ++columna) {
+            anchoDeCeldas_[columna] =
+                std::max(anchoDeCeldas_[columna], sizeHintForIndex(modelo_->index(fila, columna)).width());
+        }
+    }
+    MedirColumnas();
     scrollToBottom();
 }
 
 void TablaEnVenta::Limpiar()
 {
     modelo_->Limpiar();
+    anchoDeCeldas_.fill(0);
+    MedirColumnas();
 }
 
-/// Each column gets what it needs, with more air on a wide screen, and the name takes the rest.
+/// Each column is as wide as its caption or its widest cell, with more air on a wide screen, and the name
+/// takes the rest.
 void TablaEnVenta::MedirColumnas()
 {
     constexpr int kAire = 450;
-    const int márgenes =
-        2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + Medida(45) + Ancho(kAire) - Medida(kAire);
+    const int aire = Medida(45) + Ancho(kAire) - Medida(kAire);
     for (int columna = Campo::Nombre + 1; columna < Campo::Campos; ++columna) {
-        int ancho = fontMetrics().horizontalAdvance(Texto(kPrimerEncabezado + columna));
-        for (const QString& texto : Muestras(columna))
-            ancho = std::max(ancho, fontMetrics().horizontalAdvance(texto));
-        setColumnWidth(columna, ancho + márgenes);
+        const int ancho = std::max(horizontalHeader()->sectionSizeHint(columna), anchoDeCeldas_[columna]);
+        setColumnWidth(columna, ancho + aire);
     }
 }

@@ -18,4 +18,6 @@ private:
     void MedirColumnas();
 
     Modelo* modelo_;
+    /// The widest that a cell of each column needs, over every row captured.
+    std::array<int, JugadorEnVenta::Campo::Campos> anchoDeCeldas_{};
 };
