@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <array>
+#include <unordered_map>
+
 namespace {
 
 /// The columns' shares of the width.
@@ -86,9 +89,17 @@ public:
         const QString texto = índice.data().toString();
         if (texto.isEmpty())
             return {};
-        const QFontMetrics medidas(LetraDe(índice));
+        const int tipo = TipoDe(índice);
+        // Most texts come again and again, in every row and snapshot: the levels, the ratings, the ages.
+        // Those of many damaged snapshots are forgotten now and then.
+        constexpr size_t kMedidasGuardadas = 4096;
+        if (anchos_[tipo].size() >= kMedidasGuardadas)
+            anchos_[tipo].clear();
+        auto [medido, nuevo] = anchos_[tipo].try_emplace(texto, 0);
+        if (nuevo)
+            medido->second = medidas_[tipo].horizontalAdvance(texto);
         const int margen = Margen(índice.data(Qt::TextAlignmentRole).toInt());
-        return {medidas.horizontalAdvance(texto) + 2 * margen + 1, medidas.height() + 1};
+        return {medido->second + 2 * margen + 1, medidas_[tipo].height() + 1};
     }
 
     void paint(QPainter* pintor, const QStyleOptionViewItem& opción, const QModelIndex& índice) const override
@@ -118,16 +129,22 @@ private:
     }
 
     /// A change is written in bold, and the best position small.
-    const QFont& LetraDe(const QModelIndex& índice) const
+    int TipoDe(const QModelIndex& índice) const
     {
         if (EstáMarcada(índice))
-            return negrita_;
-        return ModeloDeJugadores::CeldaEn(índice.column()) == Celda::MejorPosición ? menuda_ : normal_;
+            return kNegrita;
+        return ModeloDeJugadores::CeldaEn(índice.column()) == Celda::MejorPosición ? kMenuda : kNormal;
     }
 
-    QFont normal_ = VistaDeJugadores::LetraDeTabla(kCuerpo);
-    QFont negrita_ = VistaDeJugadores::LetraDeTabla(kCuerpo, true);
-    QFont menuda_ = VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda);
+    const QFont& LetraDe(const QModelIndex& índice) const { return letras_[TipoDe(índice)]; }
+
+    enum { kNormal, kNegrita, kMenuda };
+    std::array<QFont, 3> letras_{VistaDeJugadores::LetraDeTabla(kCuerpo),
+                                 VistaDeJugadores::LetraDeTabla(kCuerpo, true),
+                                 VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda)};
+    std::array<QFontMetrics, 3> medidas_{QFontMetrics(letras_[kNormal]), QFontMetrics(letras_[kNegrita]),
+                                         QFontMetrics(letras_[kMenuda])};
+    mutable std::array<std::unordered_map<QString, int>, 3> anchos_;
 };
 
 class Cabezas : public QHeaderView {
@@ -233,8 +250,10 @@ void VistaDeJugadores::Ocupar(const QRect& lugar)
 int VistaDeJugadores::AnchoNecesario(int columna) const
 {
     int ancho = static_cast<const Cabezas*>(horizontalHeader())->AnchoDe(columna);
-    for (int fila = 0; fila < modelo_.rowCount({}); ++fila)
-        ancho = std::max(ancho, sizeHintForIndex(modelo_.index(fila, columna)).width());
+    // The cells' own painter measures them, and needs none of the view's options to do so.
+    const QAbstractItemDelegate& pintor = *itemDelegate();
+    for (int fila = 0; modelo_.JugadorEn(fila); ++fila)
+        ancho = std::max(ancho, pintor.sizeHint({}, modelo_.index(fila, columna)).width());
     return ancho;
 }
 
