@@ -2,6 +2,11 @@
 
 #include "shared/numeros.h"
 
+namespace {
+
+enum class Moneda : quint8 { Euro, Real, Libra };
+
+/// The currency in which a language shows amounts: several languages share the euro.
 Moneda MonedaDe(Idioma idioma)
 {
     switch (idioma) {
@@ -13,6 +18,8 @@ Moneda MonedaDe(Idioma idioma)
         return Moneda::Euro;
     }
 }
+
+} // namespace
 
 bool EnEuros()
 {

@@ -4,11 +4,6 @@
 
 #include <QtGlobal>
 
-enum class Moneda : quint8 { Euro, Real, Libra };
-
-/// The currency in which a language shows amounts: several languages share the euro.
-Moneda MonedaDe(Idioma idioma);
-
 /// Whether the current language counts in euros, so that amounts stay as they are.
 bool EnEuros();
 
