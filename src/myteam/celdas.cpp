@@ -34,24 +34,25 @@ Realce Si(bool condición, Realce realce)
     return condición ? realce : Realce::Ninguno;
 }
 
-CeldaDeJugador Nivel(const QString& nivel, bool elegido = false)
+QString PistaDeNivel(const QString& nivel)
 {
-    const QString pista = PalabraDeNivel(nivel) + " (de 0 " + Texto(ranura::kA) + " 20) " +
-                          PalabraDeNivel(0) + " ... " + PalabraDeNivel(kNivelMáximo);
-    return {nivel, pista, Si(elegido, Realce::Elegido)};
+    return PalabraDeNivel(nivel) + " (de 0 " + Texto(ranura::kA) + " 20) " + PalabraDeNivel(0) + " ... " +
+           PalabraDeNivel(kNivelMáximo);
 }
 
-CeldaDeJugador Liderazgo(const FilaJugador& jugador)
+bool EsPayaso(const FilaJugador& jugador)
+{
+    return jugador[Celda::Carácter] == "4" && jugador[Celda::Liderazgo] == "7";
+}
+
+QString PistaDeLiderazgo(const FilaJugador& jugador)
 {
     const QString& nivel = jugador[Celda::Liderazgo];
     QStringList escala;
     for (int peldaño = 1; peldaño <= 7; ++peldaño)
         escala += PalabraDeNivel(peldaño);
-    const bool payaso = jugador[Celda::Carácter] == "4" && nivel == "7";
-    return {nivel,
-            PalabraDeNivel(nivel) + " (de 1 " + Texto(ranura::kA) + " 7) " + escala.join(" | ") +
-                (payaso ? " [Payaso]" : ""),
-            Si(payaso, Realce::Singular)};
+    return PalabraDeNivel(nivel) + " (de 1 " + Texto(ranura::kA) + " 7) " + escala.join(" | ") +
+           (EsPayaso(jugador) ? " [Payaso]" : "");
 }
 
 /// An amount with its thousands grouped. A text that is no number stays as it is.
@@ -61,107 +62,148 @@ QString Importe(const QString& texto, int divisor)
     return número ? ConMiles(RedondearEntero(*número / divisor)) : texto;
 }
 
-CeldaDeJugador Salario(const FilaJugador& jugador, const QString& paísDelClub)
+bool EsExtranjero(const FilaJugador& jugador, const QString& paísDelClub)
 {
-    const QString texto = Importe(jugador[Celda::Salario], 10);
-    const QString pista = texto + ' ' + Texto(kMonedaPorSemana);
-    if (País(jugador[Celda::País]) == paísDelClub)
-        return {texto, pista};
-    return {texto, pista + " (" + Texto(kBonoDeExtranjero) + ')', Realce::Extranjero};
+    return País(jugador[Celda::País]) != paísDelClub;
 }
 
-CeldaDeJugador Cuenta(const QString& cuántos, int singular, int plural, Realce realce = Realce::Ninguno)
+QString PistaDeCuenta(const QString& cuántos, int singular, int plural)
 {
-    if (cuántos == "0")
-        return {};
-    return {cuántos, cuántos + ' ' + Texto(cuántos == "1" ? singular : plural), realce};
+    return cuántos + ' ' + Texto(cuántos == "1" ? singular : plural);
 }
 
-CeldaDeJugador Estrellas(double estrellas)
-{
-    if (estrellas == 0)
-        return {};
-    const QString texto = ConMedias(estrellas);
-    return {texto, texto + ' ' + (texto == "½" || texto == "1" ? "Estrella" : Texto(kEstrellas))};
-}
-
-CeldaDeJugador SinMarcar(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda)
+/// The text of a cell, before the changes are marked.
+QString TextoSinMarcar(const FilaJugador& jugador, Celda celda)
 {
     const QString& valor = jugador[celda];
-    const auto elegido = [&](const QString& papel) { return plantilla.elecciones.Tiene(papel, jugador); };
-    if (const auto posición = PosiciónDe(celda)) {
-        return {valor,
-                {},
-                elegido(Titular(*posición)) ? Realce::Elegido
-                                            : Si(elegido(Suplente(*posición)), Realce::Suplente)};
-    }
-    if (valor.isEmpty())
-        return {};
-    if (SonGoles(celda))
-        return Cuenta(valor, kGol, kGoles);
-
+    if (PosiciónDe(celda) || valor.isEmpty())
+        return valor;
+    if (SonGoles(celda) || celda == Celda::Tarjetas)
+        return valor == "0" ? QString() : valor;
     switch (celda) {
-    case Celda::Nombre:
-        return {valor, valor};
-    case Celda::BalónParado:
-        return Nivel(valor, elegido(kPapelDeFaltas));
-    case Celda::MejorPosición:
-        return {valor, {}, Si(jugador.EsEntrenador(), Realce::Singular)};
-    case Celda::Edad:
-        return {valor, valor + ' ' + Texto(ranura::kAños) + kSeparadorDeEdad + Texto(ranura::kDías)};
     case Celda::Lesión:
-        if (valor == "-1")
-            return {};
-        return {valor, DescribirLesión(valor), valor == "0" ? Realce::Leve : Realce::Grave};
-    case Celda::Experiencia:
-        return Nivel(valor, elegido(kPapelDeCapitán));
-    case Celda::Liderazgo:
-        return Liderazgo(jugador);
+        return valor == "-1" ? QString() : valor;
     case Celda::Salario:
-        return Salario(jugador, plantilla.paísDelClub);
+        return Importe(valor, 10);
     case Celda::Tsi:
-        return {Importe(valor, 1), Importe(valor, 1) + ' ' + Texto(ranura::kSiglasDeTsi)};
-    case Celda::Tarjetas:
-        return Cuenta(valor, kAmonestación, kAmonestaciones,
-                      valor == "1" || valor == "2" ? Realce::Leve : Realce::Grave);
+        return Importe(valor, 1);
     case Celda::Estrellas:
-        return Estrellas(jugador.NúmeroDecimal(celda));
+        return ConMedias(jugador.NúmeroDecimal(celda));
     default:
-        return Nivel(valor);
+        return valor;
     }
 }
 
-void MarcarCambios(CeldaDeJugador& descrita, const FilaJugador& jugador, const FilaJugador* antes,
-                   Celda celda)
+/// The tooltip of a cell that shows that text, before the changes are marked.
+QString PistaSinMarcar(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda,
+                       const QString& texto)
 {
-    if (celda == Celda::Nombre && !antes)
-        descrita.novedad = Novedad::Recién;
-    if (celda == Celda::Nombre || celda == Celda::MejorPosición)
-        return;
-
-    const Marca marca = antes ? MarcarCelda(jugador, *antes, celda) : Marca();
-    const bool impideJugar = celda == Celda::Lesión || celda == Celda::Tarjetas;
-    descrita.pista = marca.pista;
-    // A cell that the change has emptied needs a caption to carry its colour.
-    if (marca.tendencia == Tendencia::Mejor) {
-        descrita.novedad = Novedad::Mejor;
-        if (descrita.texto.isEmpty() && impideJugar)
-            descrita.texto = "Ok";
-    } else if (marca.tendencia == Tendencia::Peor) {
-        descrita.novedad = impideJugar ? Novedad::PeorParaJugar : Novedad::Peor;
-        if (descrita.texto.isEmpty() && (SonGoles(celda) || celda == Celda::Estrellas))
-            descrita.texto = "X";
+    if (PosiciónDe(celda) || texto.isEmpty())
+        return {};
+    if (SonGoles(celda))
+        return PistaDeCuenta(texto, kGol, kGoles);
+    switch (celda) {
+    case Celda::Nombre:
+        return texto;
+    case Celda::MejorPosición:
+        return {};
+    case Celda::Edad:
+        return texto + ' ' + Texto(ranura::kAños) + kSeparadorDeEdad + Texto(ranura::kDías);
+    case Celda::Lesión:
+        return DescribirLesión(texto);
+    case Celda::Liderazgo:
+        return PistaDeLiderazgo(jugador);
+    case Celda::Salario:
+        return texto + ' ' + Texto(kMonedaPorSemana) +
+               (EsExtranjero(jugador, plantilla.paísDelClub) ? " (" + Texto(kBonoDeExtranjero) + ')' : "");
+    case Celda::Tsi:
+        return texto + ' ' + Texto(ranura::kSiglasDeTsi);
+    case Celda::Tarjetas:
+        return PistaDeCuenta(texto, kAmonestación, kAmonestaciones);
+    case Celda::Estrellas:
+        return texto + ' ' + (texto == "½" || texto == "1" ? "Estrella" : Texto(kEstrellas));
+    default:
+        return PistaDeNivel(texto);
     }
+}
+
+/// What changed in the cell; nothing while no snapshot was shown before, or for a player who was not in it.
+Marca MarcaDe(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes, Celda celda)
+{
+    if (plantilla.TablaAnterior.empty() || !antes || celda == Celda::Nombre || celda == Celda::MejorPosición)
+        return {};
+    return MarcarCelda(jugador, *antes, celda);
 }
 
 } // namespace
 
-CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda)
+CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
+                              Celda celda)
 {
-    CeldaDeJugador descrita = SinMarcar(plantilla, jugador, celda);
-    if (!plantilla.TablaAnterior.empty())
-        MarcarCambios(descrita, jugador, BuscarJugador(plantilla.TablaAnterior, jugador[Celda::Id]), celda);
+    CeldaDeJugador descrita{TextoSinMarcar(jugador, celda)};
+    if (plantilla.TablaAnterior.empty())
+        return descrita;
+    if (celda == Celda::Nombre && !antes)
+        descrita.novedad = Novedad::Recién;
+
+    const bool impideJugar = celda == Celda::Lesión || celda == Celda::Tarjetas;
+    // A cell that the change has emptied needs a caption to carry its colour.
+    switch (MarcaDe(plantilla, jugador, antes, celda).tendencia) {
+    case Tendencia::Mejor:
+        descrita.novedad = Novedad::Mejor;
+        if (descrita.texto.isEmpty() && impideJugar)
+            descrita.texto = "Ok";
+        break;
+    case Tendencia::Peor:
+        descrita.novedad = impideJugar ? Novedad::PeorParaJugar : Novedad::Peor;
+        if (descrita.texto.isEmpty() && (SonGoles(celda) || celda == Celda::Estrellas))
+            descrita.texto = "X";
+        break;
+    case Tendencia::Igual:
+        break;
+    }
     return descrita;
+}
+
+Realce RealzarCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda)
+{
+    const auto elegido = [&](const QString& papel) { return plantilla.elecciones.Tiene(papel, jugador); };
+    if (const auto posición = PosiciónDe(celda)) {
+        return elegido(Titular(*posición)) ? Realce::Elegido
+                                           : Si(elegido(Suplente(*posición)), Realce::Suplente);
+    }
+    const QString& valor = jugador[celda];
+    if (valor.isEmpty())
+        return Realce::Ninguno;
+    switch (celda) {
+    case Celda::BalónParado:
+        return Si(elegido(kPapelDeFaltas), Realce::Elegido);
+    case Celda::Experiencia:
+        return Si(elegido(kPapelDeCapitán), Realce::Elegido);
+    case Celda::MejorPosición:
+        return Si(jugador.EsEntrenador(), Realce::Singular);
+    case Celda::Liderazgo:
+        return Si(EsPayaso(jugador), Realce::Singular);
+    case Celda::Lesión:
+        return valor == "-1" ? Realce::Ninguno : valor == "0" ? Realce::Leve : Realce::Grave;
+    case Celda::Salario:
+        return Si(EsExtranjero(jugador, plantilla.paísDelClub), Realce::Extranjero);
+    case Celda::Tarjetas:
+        return valor == "0"                   ? Realce::Ninguno
+               : valor == "1" || valor == "2" ? Realce::Leve
+                                              : Realce::Grave;
+    default:
+        return Realce::Ninguno;
+    }
+}
+
+QString PistaDeCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
+                     Celda celda)
+{
+    // Once there is a snapshot to compare with, a value's tooltip tells its change instead.
+    if (!plantilla.TablaAnterior.empty() && celda != Celda::Nombre && celda != Celda::MejorPosición)
+        return MarcaDe(plantilla, jugador, antes, celda).pista;
+    return PistaSinMarcar(plantilla, jugador, celda, TextoSinMarcar(jugador, celda));
 }
 
 QString DescribirLesión(const QString& semanas)

@@ -10,10 +10,9 @@ enum class Realce { Ninguno, Elegido, Suplente, Singular, Extranjero, Leve, Grav
 /// What its text's colour tells, against the snapshot shown before.
 enum class Novedad { Ninguna, Mejor, Peor, PeorParaJugar, Recién };
 
+/// What decides a cell's width: its text, and the change that it tells, which is written in bold.
 struct CeldaDeJugador {
     QString texto{};
-    QString pista{};
-    Realce realce = Realce::Ninguno;
     Novedad novedad = Novedad::Ninguna;
 };
 
@@ -28,7 +27,14 @@ struct Plantilla {
     QString paísDelClub;
 };
 
-CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda);
+// A table measures every cell of its columns, but paints only the rows in sight and shows one tooltip at a
+// time, so a cell is described in three steps. `antes` is the player in the snapshot shown before, null when
+// he was not in it.
+CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
+                              Celda celda);
+Realce RealzarCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda);
+QString PistaDeCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
+                     Celda celda);
 
 /// An injury of that many weeks, in words.
 QString DescribirLesión(const QString& semanas);

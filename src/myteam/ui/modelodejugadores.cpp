@@ -71,6 +71,9 @@ ModeloDeJugadores::ModeloDeJugadores(const Plantilla& plantilla, QObject* dueño
 void ModeloDeJugadores::Renovar(std::optional<OrdenDeColumna> orden)
 {
     filas_ = Ordenar(plantilla_.jugadores, orden);
+    anteriores_.clear();
+    for (const int fila : filas_)
+        anteriores_.push_back(BuscarJugador(plantilla_.TablaAnterior, plantilla_.jugadores[fila][Celda::Id]));
     std::ranges::fill(descritas_, std::nullopt);
     emit dataChanged(index(0, 0), index(kMáximoDeJugadores - 1, kColumnas - 1));
 }
@@ -97,13 +100,14 @@ int ModeloDeJugadores::columnCount(const QModelIndex& padre) const
     return padre.isValid() ? 0 : kColumnas;
 }
 
-const CeldaDeJugador& ModeloDeJugadores::Descrita(const QModelIndex& índice) const
+ModeloDeJugadores::Descrita& ModeloDeJugadores::Describir(const QModelIndex& índice) const
 {
     auto& descrita = descritas_[índice.row() * kColumnas + índice.column()];
     if (!descrita) {
         const FilaJugador* jugador = JugadorEn(índice.row());
-        descrita =
-            jugador ? DescribirCelda(plantilla_, *jugador, CeldaEn(índice.column())) : CeldaDeJugador();
+        descrita.emplace(jugador ? DescribirCelda(plantilla_, *jugador, anteriores_[índice.row()],
+                                                  CeldaEn(índice.column()))
+                                 : CeldaDeJugador());
     }
     return *descrita;
 }
@@ -112,17 +116,27 @@ QVariant ModeloDeJugadores::data(const QModelIndex& índice, int papel) const
 {
     if (!índice.isValid())
         return {};
+    const Celda celda = CeldaEn(índice.column());
+    const FilaJugador* jugador = JugadorEn(índice.row());
     switch (papel) {
     case Qt::DisplayRole:
-        return Descrita(índice).texto;
-    case Qt::ToolTipRole:
-        return Descrita(índice).pista;
-    case Qt::BackgroundRole:
-        return ColorDe(Descrita(índice).realce, FondoDe(índice.column()));
+        return Describir(índice).celda.texto;
+    case Qt::ToolTipRole: {
+        std::optional<QString>& pista = Describir(índice).pista;
+        if (!pista)
+            pista = jugador ? PistaDeCelda(plantilla_, *jugador, anteriores_[índice.row()], celda) : QString();
+        return *pista;
+    }
+    case Qt::BackgroundRole: {
+        std::optional<Realce>& realce = Describir(índice).realce;
+        if (!realce)
+            realce = jugador ? RealzarCelda(plantilla_, *jugador, celda) : Realce::Ninguno;
+        return ColorDe(*realce, FondoDe(índice.column()));
+    }
     case Qt::ForegroundRole:
-        return ColorDe(Descrita(índice).novedad);
+        return ColorDe(Describir(índice).celda.novedad);
     case Qt::TextAlignmentRole:
-        return AlineaciónDe(CeldaEn(índice.column()));
+        return AlineaciónDe(celda);
     default:
         return {};
     }

@@ -27,10 +27,19 @@ public:
     QVariant headerData(int columna, Qt::Orientation orientación, int papel) const override;
 
 private:
-    const CeldaDeJugador& Descrita(const QModelIndex& índice) const;
+    /// A cell as far as it has been looked at.
+    struct Descrita {
+        CeldaDeJugador celda;
+        std::optional<Realce> realce{};
+        std::optional<QString> pista{};
+    };
+
+    Descrita& Describir(const QModelIndex& índice) const;
 
     const Plantilla& plantilla_;
     std::vector<int> filas_;
+    /// The same player in the snapshot shown before, row by row.
+    std::vector<const FilaJugador*> anteriores_;
     /// A cell is described when it is first looked at.
-    mutable std::vector<std::optional<CeldaDeJugador>> descritas_;
+    mutable std::vector<std::optional<Descrita>> descritas_;
 };

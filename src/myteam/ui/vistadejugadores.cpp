@@ -86,9 +86,16 @@ public:
     /// The room in which the text shows whole, in the letter that it is painted in.
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& índice) const override
     {
+        const int ancho = AnchoDe(índice);
+        return ancho == 0 ? QSize() : QSize(ancho, altos_[TipoDe(índice)]);
+    }
+
+    /// The width of that room, which is all that the view needs to share out its columns.
+    int AnchoDe(const QModelIndex& índice) const
+    {
         const QString texto = índice.data().toString();
         if (texto.isEmpty())
-            return {};
+            return 0;
         const int tipo = TipoDe(índice);
         // Most texts come again and again, in every row and snapshot: the levels, the ratings, the ages.
         // Those of many damaged snapshots are forgotten now and then.
@@ -98,8 +105,7 @@ public:
         auto [medido, nuevo] = anchos_[tipo].try_emplace(texto, 0);
         if (nuevo)
             medido->second = medidas_[tipo].horizontalAdvance(texto);
-        const int margen = Margen(índice.data(Qt::TextAlignmentRole).toInt());
-        return {medido->second + 2 * margen + 1, medidas_[tipo].height() + 1};
+        return medido->second + 2 * Margen(índice.data(Qt::TextAlignmentRole).toInt()) + 1;
     }
 
     void paint(QPainter* pintor, const QStyleOptionViewItem& opción, const QModelIndex& índice) const override
@@ -144,6 +150,8 @@ private:
                                  VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda)};
     std::array<QFontMetrics, 3> medidas_{QFontMetrics(letras_[kNormal]), QFontMetrics(letras_[kNegrita]),
                                          QFontMetrics(letras_[kMenuda])};
+    std::array<int, 3> altos_{medidas_[kNormal].height() + 1, medidas_[kNegrita].height() + 1,
+                              medidas_[kMenuda].height() + 1};
     mutable std::array<std::unordered_map<QString, int>, 3> anchos_;
 };
 
@@ -155,7 +163,7 @@ public:
     int AnchoDe(int columna) const
     {
         const auto dato = [&](int papel) { return model()->headerData(columna, Qt::Horizontal, papel); };
-        return QFontMetrics(letra_).horizontalAdvance(dato(Qt::DisplayRole).toString()) +
+        return medidas_.horizontalAdvance(dato(Qt::DisplayRole).toString()) +
                2 * Margen(dato(Qt::TextAlignmentRole).toInt()) + 1;
     }
 
@@ -173,6 +181,7 @@ protected:
 
 private:
     QFont letra_ = VistaDeJugadores::LetraDeTabla(VistaDeJugadores::kMenuda, true);
+    QFontMetrics medidas_{letra_};
 };
 
 bool RespondeAlClic(const FilaJugador& jugador, Celda celda)
@@ -226,7 +235,8 @@ void VistaDeJugadores::Ocupar(const QRect& lugar)
     int pesos = 0;
     for (int columna = 0; columna < kColumnas; ++columna)
         pesos += PesoDe(ModeloDeJugadores::CeldaEn(columna));
-    // Like columns get exactly the same width; what rounding leaves goes to the names.
+    // Each column starts from its share, so like columns are as wide as each other unless one needs more;
+    // what rounding leaves goes to the names.
     const double anchoDePeso = static_cast<double>(ancho) / pesos;
     // A caption or figure too wide for its column's share takes room from the names, which are elided, down
     // to half of theirs. Past that, as with a damaged snapshot, the figure is pressed together.
@@ -251,9 +261,9 @@ int VistaDeJugadores::AnchoNecesario(int columna) const
 {
     int ancho = static_cast<const Cabezas*>(horizontalHeader())->AnchoDe(columna);
     // The cells' own painter measures them, and needs none of the view's options to do so.
-    const QAbstractItemDelegate& pintor = *itemDelegate();
+    const auto& pintor = static_cast<const PintorDeCeldas&>(*itemDelegate());
     for (int fila = 0; modelo_.JugadorEn(fila); ++fila)
-        ancho = std::max(ancho, pintor.sizeHint({}, modelo_.index(fila, columna)).width());
+        ancho = std::max(ancho, pintor.AnchoDe(modelo_.index(fila, columna)));
     return ancho;
 }
 
