@@ -137,8 +137,8 @@ Marca MarcaDe(const Plantilla& plantilla, const FilaJugador& jugador, const Fila
 
 } // namespace
 
-CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
-                              Celda celda)
+CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador,
+                              const FilaJugador* antes, Celda celda)
 {
     CeldaDeJugador descrita{TextoSinMarcar(jugador, celda)};
     if (plantilla.TablaAnterior.empty())
@@ -189,9 +189,7 @@ Realce RealzarCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celd
     case Celda::Salario:
         return Si(EsExtranjero(jugador, plantilla.paísDelClub), Realce::Extranjero);
     case Celda::Tarjetas:
-        return valor == "0"                   ? Realce::Ninguno
-               : valor == "1" || valor == "2" ? Realce::Leve
-                                              : Realce::Grave;
+        return valor == "0" ? Realce::Ninguno : valor == "1" || valor == "2" ? Realce::Leve : Realce::Grave;
     default:
         return Realce::Ninguno;
     }

@@ -30,8 +30,8 @@ struct Plantilla {
 // A table measures every cell of its columns, but paints only the rows in sight and shows one tooltip at a
 // time, so a cell is described in three steps. `antes` is the player in the snapshot shown before, null when
 // he was not in it.
-CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
-                              Celda celda);
+CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jugador,
+                              const FilaJugador* antes, Celda celda);
 Realce RealzarCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celda celda);
 QString PistaDeCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
                      Celda celda);

@@ -124,7 +124,8 @@ QVariant ModeloDeJugadores::data(const QModelIndex& índice, int papel) const
     case Qt::ToolTipRole: {
         std::optional<QString>& pista = Describir(índice).pista;
         if (!pista)
-            pista = jugador ? PistaDeCelda(plantilla_, *jugador, anteriores_[índice.row()], celda) : QString();
+            pista =
+                jugador ? PistaDeCelda(plantilla_, *jugador, anteriores_[índice.row()], celda) : QString();
         return *pista;
     }
     case Qt::BackgroundRole: {
