@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <numeric>
 
@@ -70,6 +71,44 @@ TEST_F(Transfers, EachColumnTakesItsCaptionOrWidestCellAndTheNameTheRest)
     EXPECT_GE(vacía[20], tabla.horizontalHeader()->sectionSizeHint(20));
     Copiar(mercado);
     EXPECT_EQ(anchos(), llena);
+}
+
+TEST_F(Transfers, ALongOwnerGivesWayToTheNamesAndPrices)
+{
+    auto& transferencias = Armar<Transferencias>();
+    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
+    const QAbstractItemModel& modelo = *tabla.model();
+    // A field whose end never comes runs to the cap.
+    const QString hastaElTope(600, 'W');
+    for (const QString& dueño : QStringList{"Club Deportivo Rayo Almendral",
+                                            "Sociedad Deportiva Cultural Almendralejo", hastaElTope}) {
+        IdiomaActual = Idioma::Español;
+        Reactivar(transferencias);
+        Pulsar(transferencias, "Limpiar");
+        Copiar(QString(mercado).replace("Rayo Almendral", dueño));
+        ASSERT_EQ(modelo.index(0, 2).data().toString(), dueño.left(500));
+
+        for (const Idioma idioma : {Idioma::Español, Idioma::Português}) {
+            IdiomaActual = idioma;
+            Reactivar(transferencias);
+            const auto contexto = dueño.left(40) + " in " + Textos(idioma, 0);
+            int suma = 0;
+            for (int columna = 0; columna < modelo.columnCount(); ++columna) {
+                suma += tabla.columnWidth(columna);
+                if (columna == 2)
+                    continue;
+                for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+                    const QModelIndex celda = modelo.index(fila, columna);
+                    EXPECT_LE(tabla.sizeHintForIndex(celda).width(), tabla.columnWidth(columna))
+                        << contexto << ": " << celda.data().toString();
+                }
+            }
+            EXPECT_EQ(suma, tabla.viewport()->width()) << contexto;
+            EXPECT_FALSE(tabla.horizontalScrollBar()->isVisible()) << contexto;
+            EXPECT_GE(tabla.columnWidth(2), tabla.horizontalHeader()->sectionSizeHint(2)) << contexto;
+            EXPECT_EQ(modelo.index(0, 2).data(Qt::ToolTipRole).toString(), dueño.left(500)) << contexto;
+        }
+    }
 }
 
 TEST_F(Transfers, NotesThatCannotBeSavedGiveOneErrorAndStayInTheirBox)

@@ -49,12 +49,12 @@ QString Describir(const QWidget& control)
     return control.objectName() + " \"" + control.property("text").toString().left(40) + '"';
 }
 
-/// The cells that their delegate would paint wider than they are. The names, in the first column, give way
-/// when room runs short, and are elided.
+/// The cells that their delegate would paint wider than they are. The player table's names, in its first
+/// column, give way when room runs short, and are elided.
 void RevisarCeldas(const QTableView& tabla, QStringList& faltas)
 {
     const QAbstractItemModel& modelo = *tabla.model();
-    for (int columna = 1; columna < modelo.columnCount(); ++columna) {
+    for (int columna = tabla.objectName() == "Tabla" ? 1 : 0; columna < modelo.columnCount(); ++columna) {
         if (tabla.isColumnHidden(columna))
             continue;
         for (int fila = 0; fila < modelo.rowCount(); ++fila) {

@@ -7,6 +7,8 @@
 
 #include <QHeaderView>
 
+#include <numeric>
+
 namespace {
 
 using Campo = JugadorEnVenta::Campo;
@@ -115,6 +117,8 @@ TablaEnVenta::TablaEnVenta() : modelo_(new Modelo(this))
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
+    // The columns share out the width; a long owner is elided instead.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(Medida(255));
 
@@ -153,14 +157,31 @@ void TablaEnVenta::Limpiar()
     MedirColumnas();
 }
 
+void TablaEnVenta::resizeEvent(QResizeEvent* evento)
+{
+    QTableView::resizeEvent(evento);
+    MedirColumnas();
+}
+
 /// Each column is as wide as its caption or its widest cell, with more air on a wide screen, and the name
-/// takes the rest.
+/// takes the rest. Should that leave the name less than its own texts need, the owner gives way, down to
+/// the width of its caption, and is elided: it is read once, while the names and prices are compared row
+/// by row.
 void TablaEnVenta::MedirColumnas()
 {
     constexpr int kAire = 450;
     const int aire = Medida(45) + Ancho(kAire) - Medida(kAire);
-    for (int columna = Campo::Nombre + 1; columna < Campo::Campos; ++columna) {
-        const int ancho = std::max(horizontalHeader()->sectionSizeHint(columna), anchoDeCeldas_[columna]);
-        setColumnWidth(columna, ancho + aire);
+    const QHeaderView& encabezados = *horizontalHeader();
+    std::array<int, Campo::Campos> anchos{};
+    for (int columna = Campo::Nombre + 1; columna < Campo::Campos; ++columna)
+        anchos[columna] = std::max(encabezados.sectionSizeHint(columna), anchoDeCeldas_[columna]) + aire;
+
+    const int nombre = std::max(encabezados.sectionSizeHint(Campo::Nombre), anchoDeCeldas_[Campo::Nombre]);
+    const int falta = nombre + std::accumulate(anchos.begin(), anchos.end(), 0) - viewport()->width();
+    if (falta > 0) {
+        int& dueño = anchos[Campo::Dueño];
+        dueño = std::max(dueño - falta, std::min(dueño, encabezados.sectionSizeHint(Campo::Dueño)));
     }
+    for (int columna = Campo::Nombre + 1; columna < Campo::Campos; ++columna)
+        setColumnWidth(columna, anchos[columna]);
 }

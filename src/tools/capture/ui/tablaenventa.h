@@ -12,6 +12,10 @@ public:
     void Añadir(const std::vector<JugadorEnVenta>& jugadores);
     void Limpiar();
 
+protected:
+    /// Also when the viewport narrows for the scroll bar.
+    void resizeEvent(QResizeEvent* evento) override;
+
 private:
     class Modelo;
 
