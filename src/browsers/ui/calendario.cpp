@@ -43,11 +43,12 @@ QWidget* Calendario::Serie()
     for (QPushButton* botón : {irLigas, manual})
         botón->setFont(LetraEstrecha());
 
-    auto* nombre = Fila({Rótulo("P77", ":"),
-                         {RótuloDelNombre("dLeagueLevelUnitName")->ConLetra(Negrita(12)), 1},
-                         Rótulo("P78", ":"),
-                         número_});
-    auto* fecha = Ceñida(Columna({Rótulo("P79"), Ceñida(Fila({Ceñida(FechaDeDescarga(), 60), Hueco{}}))}));
+    // The series' name has the whole row, since the card is narrow and the season short.
+    auto* nombre =
+        Fila({Rótulo("P77", ":"), {RótuloDelNombre("dLeagueLevelUnitName")->ConLetra(Negrita(12)), 1}});
+    auto* fecha = Ceñida(Columna({Fila({Rótulo("P79"), Hueco{}, Rótulo("P78", ":"), número_}),
+                                  Ceñida(Fila({Ceñida(FechaDeDescarga(), 60), Hueco{}}))}),
+                         30);
     return TarjetaCeñida(
         "Serie", Ceñida(Columna({Ceñida(nombre, 60), fecha, Ceñida(Fila({irLigas, manual}), 45)}), 30));
 }

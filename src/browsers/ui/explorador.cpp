@@ -7,8 +7,10 @@
 #include "shared/servicios.h"
 #include "shared/tiempo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace {
 
@@ -33,9 +35,16 @@ Explorador::Explorador(Escritorio& escritorio, const QString& nombre, Consulta c
     for (const Caché::Entrada& entrada : caché_.Entradas())
         lista_->addItem(entrada.nombre);
     lista_->setCurrentIndex(-1);
+    lista_->view()->setTextElideMode(Qt::ElideRight);
+    EnsancharDesplegable();
     // Choosing between two entries of one name changes the index but not the text.
     connect(lista_, &QComboBox::editTextChanged, this, [this] { Lista_Change(); });
-    connect(lista_, &QComboBox::currentIndexChanged, this, [this] { Lista_Change(); });
+    connect(lista_, &QComboBox::currentIndexChanged, this, [this] {
+        Lista_Change();
+        // A long name chosen from the list reads from its start.
+        if (lista_->currentIndex() >= 0)
+            lista_->lineEdit()->home(false);
+    });
     connect(lista_->lineEdit(), &QLineEdit::returnPressed, this, [this] { Buscar_Click(); });
 
     buscar_ = Botón(
@@ -220,6 +229,7 @@ bool Explorador::Guardar(const QString& id, const QString& respuesta)
         else
             lista_->addItem(nombre);
     }
+    EnsancharDesplegable();
     // The first entry of an empty list becomes the current one, and a renamed entry rewrites the box: neither
     // may change what the manager has in front of him, unless it is this very entry.
     const QString texto = lugar == elegida_ ? nombre : escrito;
@@ -228,12 +238,21 @@ bool Explorador::Guardar(const QString& id, const QString& respuesta)
     return true;
 }
 
+void Explorador::EnsancharDesplegable()
+{
+    // The entries drop down as wide as the longest needs, so that two long names can be told apart.
+    QAbstractItemView& entradas = *lista_->view();
+    entradas.setMinimumWidth(entradas.sizeHintForColumn(0) +
+                             entradas.verticalScrollBar()->sizeHint().width());
+}
+
 void Explorador::Señalar(int lugar, const QString& texto)
 {
     elegida_ = lugar;
     const QSignalBlocker silencio(lista_);
     QLineEdit& caja = *lista_->lineEdit();
-    const int cursor = caja.text() == texto ? caja.cursorPosition() : static_cast<int>(texto.size());
+    // A text that the program puts in the box reads from its start; one being typed keeps its cursor.
+    const int cursor = caja.text() == texto ? caja.cursorPosition() : 0;
     if (lista_->currentIndex() != lugar)
         lista_->setCurrentIndex(lugar);
     if (caja.text() != texto)

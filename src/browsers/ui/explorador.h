@@ -79,6 +79,7 @@ private:
 
     /// Selects an entry, or none with -1, and leaves that text in the list's box.
     void Señalar(int lugar, const QString& texto);
+    void EnsancharDesplegable();
     void Elegir(int lugar);
     void Presentar();
     bool PresentarSiSePuede();

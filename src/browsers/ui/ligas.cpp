@@ -40,7 +40,8 @@ Ligas::Ligas(Escritorio& escritorio, EntornoDeExplorador entorno)
 
 QWidget* Ligas::Serie()
 {
-    país_->setFixedWidth(Medida(1700));
+    // A long country takes the room that a short series leaves.
+    país_->Holgada()->setMinimumWidth(Medida(1700));
     for (Etiqueta* nivel : {nivel_, últimoNivel_})
         nivel->Centrada()->setFixedWidth(Medida(450));
     auto* irCalendario = Botón("IrCalendario", Ranura(kCalendario),

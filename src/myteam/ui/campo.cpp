@@ -1,5 +1,7 @@
 #include "myteam/ui/campo.h"
 
+#include "myteam/ui/vistadejugadores.h"
+
 namespace {
 
 constexpr int kPrimerPuesto = 448;
@@ -14,12 +16,15 @@ QWidget* CampoDeJuego(const QString& sufijo, const std::function<Etiqueta*(int p
                       const std::function<Etiqueta*(int plaza)>& nota)
 {
     auto* rejilla = Rejilla({}, std::vector(8, 1));
-    rejilla->setContentsMargins(Ancho(480), Alto(270), Ancho(480), Alto(210));
-    rejilla->setHorizontalSpacing(Ancho(240));
+    // Slim gaps leave each place the room of a name of 35 letters, which shrinks to the table's letter.
+    rejilla->setContentsMargins(Ancho(360), Alto(270), Ancho(360), Alto(210));
+    rejilla->setHorizontalSpacing(Ancho(120));
     for (int plaza = 1; const auto& [fila, columna] : kPlazas) {
         auto* puesto = Rótulo('P' + QString::number(kPrimerPuesto + plaza - 1) + sufijo);
         puesto->ConFondo(color::kVerdeOscuro)->ConColor(color::kBlanco)->ConLetra(Letra(7.5))->Centrada();
-        auto* pila = Ceñida(Columna({Hueco{}, puesto, nombre(plaza)->ConLetra(Negrita(9))->Centrada()}), 15);
+        Etiqueta* jugador = nombre(plaza)->ConLetra(Negrita(9))->Centrada();
+        jugador->Encogible(VistaDeJugadores::LetraDeTabla(kCuerpo, true));
+        auto* pila = Ceñida(Columna({Hueco{}, puesto, jugador}), 15);
         if (plaza > 1) {
             Etiqueta* debajo = nota(plaza)->ConFondo(color::kVerdeOscuro)->ConColor(color::kAmarillo);
             QSizePolicy política = debajo->sizePolicy();

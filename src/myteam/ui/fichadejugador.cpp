@@ -2,6 +2,7 @@
 
 #include "myteam/rasgos.h"
 #include "myteam/ui/pagina.h"
+#include "myteam/ui/vistadejugadores.h"
 #include "shared/niveles.h"
 #include "shared/paises.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 constexpr int kPrimerRasgo = 531;
 constexpr int kPrimeraEscala = 613;
+/// A name of 35 letters, with wide ones among them.
+const QString kNombreLargo = "Maximiliano Sebastián Wolfeschlegel";
+/// A player's id has nine digits today.
+constexpr int kCifrasDeId = 10;
 
 Etiqueta* RótuloDeRasgo(int rasgo)
 {
@@ -30,7 +35,12 @@ FichaDeJugador::FichaDeJugador()
     setFont(Letra(7.5));
 
     auto* nombre = Campo(Celda::Nombre)->ConFondo(color::kMarino)->ConColor(color::kBlanco);
-    nombre->ConLetra(Negrita(9))->setObjectName("Col1B");
+    // Two first names and two surnames are common. Such a name shrinks to the table's letter before it
+    // is cut, and the card is wide enough for one of 35 letters in that letter.
+    const QFont menor = VistaDeJugadores::LetraDeTabla(kCuerpo, true);
+    nombre->ConLetra(Negrita(9))->Encogible(menor)->setObjectName("Col1B");
+    nombre->setMinimumWidth(QFontMetrics(menor).horizontalAdvance(kNombreLargo) +
+                            nombre->contentsMargins().left() + nombre->contentsMargins().right() + 1);
     const auto cifra = [this](Celda celda, Conversión texto, Conversión pista) {
         Etiqueta* campo = Campo(celda, texto, pista);
         campo->setFixedWidth(Medida(330));
@@ -53,7 +63,9 @@ FichaDeJugador::FichaDeJugador()
     rasgos->setHorizontalSpacing(Medida(60));
 
     auto* id = Campo(Celda::Id)->ConLetra(Letra(7.5));
-    id->setFixedWidth(bandera_->width());
+    // The rest of the row is the name's.
+    id->setFixedWidth(id->fontMetrics().horizontalAdvance(QString(kCifrasDeId, '0')) +
+                      id->contentsMargins().left() + id->contentsMargins().right() + 1);
     auto* todo = Ceñida(Columna({Fila({{nombre, 1}, id}), {rasgos, 1}}), 45);
     todo->setContentsMargins(QMargins() + Medida(75));
     setLayout(todo);

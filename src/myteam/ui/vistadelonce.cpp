@@ -1,6 +1,7 @@
 #include "myteam/ui/vistadelonce.h"
 
 #include "myteam/ui/campo.h"
+#include "myteam/ui/vistadejugadores.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ Etiqueta* VistaDelOnce::Nombre(int plaza)
 QWidget* VistaDelOnce::Cargo(const QString& rótulo, int plaza)
 {
     auto* título = Rótulo(rótulo)->ConLetra(Letra(7.5))->ConColor(color::kMarino)->Centrada();
-    auto* caja = Tarjeta(Elemento("Cargo", plaza), Ceñida(Columna({título, Nombre(plaza)})));
+    Etiqueta* nombre = Nombre(plaza)->Encogible(VistaDeJugadores::LetraDeTabla(kCuerpo, true));
+    auto* caja = Tarjeta(Elemento("Cargo", plaza), Ceñida(Columna({título, nombre})));
     caja->layout()->setContentsMargins(Medida(45), Medida(30), Medida(45), Medida(15));
     caja->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return caja;

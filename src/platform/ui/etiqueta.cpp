@@ -4,8 +4,10 @@
 #include "platform/ui/dibujo.h"
 #include "platform/ui/escala.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QStaticText>
+#include <QToolTip>
 
 namespace {
 
@@ -82,6 +84,18 @@ Etiqueta* Etiqueta::Elidida()
     return this;
 }
 
+Etiqueta* Etiqueta::Holgada()
+{
+    holgada_ = true;
+    return Elidida();
+}
+
+Etiqueta* Etiqueta::Encogible(const QFont& menor)
+{
+    menor_ = menor;
+    return Elidida();
+}
+
 Etiqueta* Etiqueta::Perfilada()
 {
     perfilada_ = true;
@@ -97,7 +111,7 @@ void Etiqueta::MostrarEntero(const QString& texto)
 
 QSize Etiqueta::sizeHint() const
 {
-    return EstáElidida() ? minimumSizeHint() : QLabel::sizeHint();
+    return EstáElidida() && !holgada_ ? minimumSizeHint() : QLabel::sizeHint();
 }
 
 QSize Etiqueta::minimumSizeHint() const
@@ -105,6 +119,38 @@ QSize Etiqueta::minimumSizeHint() const
     if (!EstáElidida())
         return QLabel::minimumSizeHint();
     return QSize(fontMetrics().horizontalAdvance("000"), fontMetrics().height()).grownBy(contentsMargins());
+}
+
+QFont Etiqueta::LetraQueCabe() const
+{
+    if (!menor_ || !EstáElidida())
+        return font();
+    const int ancho = contentsRect().width() + 1;
+    QFont letra = font();
+    for (int tamaño = letra.pixelSize(); tamaño >= menor_->pixelSize(); --tamaño) {
+        letra.setPixelSize(tamaño);
+        if (QFontMetrics(letra).horizontalAdvance(text()) <= ancho)
+            return letra;
+    }
+    return *menor_;
+}
+
+bool Etiqueta::EstáCortada() const
+{
+    return EstáElidida() &&
+           QFontMetrics(LetraQueCabe()).horizontalAdvance(text()) > contentsRect().width() + 1;
+}
+
+bool Etiqueta::event(QEvent* evento)
+{
+    if (evento->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+        if (EstáCortada())
+            QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), text(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QLabel::event(evento);
 }
 
 void Etiqueta::paintEvent(QPaintEvent* evento)
@@ -117,8 +163,10 @@ void Etiqueta::paintEvent(QPaintEvent* evento)
         QLabel::paintEvent(evento);
         return;
     }
+    pintor.setFont(LetraQueCabe());
     const QString texto =
-        EstáElidida() ? fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() + 1) : text();
+        EstáElidida() ? pintor.fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width() + 1)
+                      : text();
     const int alineación = static_cast<int>(alignment()) | Qt::TextSingleLine | Qt::TextDontClip;
     const QColor tinta = palette().color(QPalette::WindowText);
     pintor.setPen(tinta);
