@@ -3,6 +3,7 @@
 #include "shared/busqueda.h"
 #include "tests/browsers/exploradores.h"
 
+#include <QAbstractItemView>
 #include <QTest>
 
 namespace {
@@ -209,6 +210,35 @@ TEST_F(BrowserList, ShowsAMatchAtOnceAndLeavesTheTypingAlone)
         EXPECT_EQ(TextoDe(ligas, "dLeagueLevelUnitName"), serie) << texto;
         EXPECT_EQ(TextoDe(ligas, "Buscar"), botón) << texto;
     }
+}
+
+TEST_F(BrowserList, ShowsALongNameFromItsStartAndWholeWhereItDropsDown)
+{
+    const QString largo = "Sociedad Deportiva Cigüeñas del Páramo Alto";
+    Plantar("Equipos/1.xml", "<TeamName>Osos</TeamName>");
+    Plantar("Equipos/2.xml", "<TeamName>" + DeAnsi(largo.toUtf8()) + "</TeamName>");
+    Explorador& equipos = Ver(Equipo);
+    QComboBox& lista = Lista(equipos);
+    const QLineEdit& caja = *lista.lineEdit();
+    ASSERT_LT(caja.width(), caja.fontMetrics().horizontalAdvance(largo));
+    const int largoEn = lista.findText(largo);
+
+    ElegirEntrada(equipos, "Lista", largoEn);
+    EXPECT_EQ(caja.text(), largo);
+    EXPECT_EQ(caja.cursorPosition(), 0);
+    EXPECT_GE(lista.view()->minimumWidth(), lista.view()->fontMetrics().horizontalAdvance(largo));
+
+    ElegirEntrada(equipos, "Lista", 1 - largoEn);
+    QTest::keyClick(&lista, largoEn == 0 ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_EQ(caja.text(), largo);
+    EXPECT_EQ(caja.cursorPosition(), 0);
+
+    equipos.Ir("1");
+    equipos.Ir("2");
+    EXPECT_EQ(caja.cursorPosition(), 0);
+
+    Teclear(equipos, "Lista", "Sociedad");
+    EXPECT_EQ(caja.cursorPosition(), 8) << "typing keeps its place";
 }
 
 TEST_F(BrowserList, TellsSeriesOfTheSameNameApartById)

@@ -6,6 +6,7 @@ namespace {
 
 using FixturesBrowser = PruebaDeExploradores;
 using ComputedStandings = PruebaDeExploradores;
+using LongNames = PruebaDeExploradores;
 
 QString XmlDePartido(const QString& contenido)
 {
@@ -50,6 +51,25 @@ QString Orden(const TemporadaDeLiga& temporada)
     for (const RecuentoDeEquipo& equipo : Recontar(temporada))
         nombres += equipo.nombre;
     return nombres;
+}
+
+TEST_F(LongNames, TakeTheRoomBesideThemInTheHeadsOfTheStandingsAndTheFixtures)
+{
+    const QString serie = XmlDeSerie("1", "Primera División", Xml("LeagueLevel", "1") + Xml("MaxLevel", "8"));
+    El(Consulta::Clasificación).Guardar("1", serie + Xml("LeagueName", "República Dominicana"));
+    El(Consulta::Calendario).Guardar("1", serie + Xml("Season", "36"));
+    for (const Idioma idioma : {Idioma::Español, Idioma::Português}) {
+        IdiomaActual = idioma;
+        for (const auto& [consulta, nombres] :
+             {std::pair(Consulta::Clasificación, QStringList{"dLeagueLevelUnitName", "dLeagueName"}),
+              {Consulta::Calendario, {"dLeagueLevelUnitName"}}}) {
+            Explorador& explorador = El(consulta);
+            explorador.Ir("1");
+            for (const QString& nombre : nombres)
+                EXPECT_FALSE(Hijo<Etiqueta>(explorador, nombre).EstáCortada()) << nombre << Textos(idioma, 0);
+            EXPECT_THAT(Recortes(explorador), testing::IsEmpty());
+        }
+    }
 }
 
 TEST_F(FixturesBrowser, ShowsResultsUpToTheFirstUnplayedMatch)

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using PlayerPanel = PruebaDeMiEquipo;
@@ -186,4 +187,49 @@ TEST_F(PlayerPanel, APriceReadsInTheCurrencyOfTheLanguageWithoutAskingAgain)
     IdiomaActual = Idioma::English;
     Reactivar(*logi);
     EXPECT_EQ(tasación(), Textos(Idioma::English, 582) + "||");
+}
+
+TEST_F(PlayerPanel, NamesOfUpTo35LettersShowWholeInThePanelAndOnThePitchAndLongerOnesInTheirTooltip)
+{
+    // Names of two first names and a double surname, with wide letters among them, and a longer one.
+    const QString nombres[] = {"Maximiliano Sebastián Wolfeschlegel", "Juan Bautista Echeverría Goikoetxea",
+                               "Francisco Javier Fernández de la Torre Iglesias"};
+    QString secciones;
+    for (int id = 1; const QString& nombre : nombres)
+        secciones += SecciónDeJugador(id++).replace(QRegularExpression("name=J\\d"), "name=" + nombre);
+    PlantarHrf(1, secciones);
+    Cargar();
+    const auto fila = [this](const QString& nombre) { return static_cast<int>(Nombres(3).indexOf(nombre)); };
+    // A starter keeper, a substitute central defender, and the long name as a starting forward and captain.
+    PulsarCelda(fila(nombres[0]), Celda::ComoPortero);
+    PulsarCelda(fila(nombres[1]), Celda::ComoCentral);
+    PulsarCelda(fila(nombres[1]), Celda::ComoCentral);
+    PulsarCelda(fila(nombres[2]), Celda::ComoDelantero);
+    PulsarCelda(fila(nombres[2]), Celda::Experiencia);
+
+    const auto revisar = [](Etiqueta& etiqueta, const QString& contexto) {
+        const bool largo = etiqueta.text().size() > 35;
+        EXPECT_EQ(etiqueta.EstáCortada(), largo) << contexto << ": " << etiqueta.text();
+        EXPECT_EQ(PistaMostrada(etiqueta), largo ? etiqueta.text() : QString()) << contexto;
+    };
+    for (const Idioma idioma : {Idioma::Español, Idioma::Português}) {
+        IdiomaActual = idioma;
+        Reactivar(*logi);
+        const QString contexto = Textos(idioma, 0);
+        for (const QString& nombre : nombres) {
+            PulsarCelda(fila(nombre), Celda::Nombre);
+            revisar(Hijo<Etiqueta>(*logi, "Col1B"), contexto);
+        }
+        Pulsar(*logi, "Alineación");
+        QStringList enElCampo;
+        for (Etiqueta* etiqueta : Hijo(*logi, "Menú(8)").findChildren<Etiqueta*>()) {
+            if (etiqueta->objectName().startsWith("Jugador(") && !etiqueta->text().isEmpty()) {
+                enElCampo += etiqueta->text();
+                revisar(*etiqueta, contexto + ' ' + etiqueta->objectName());
+            }
+        }
+        // The long name stands on the pitch and in the captain's box.
+        EXPECT_EQ(enElCampo.size(), 4) << enElCampo.join('|');
+        Pulsar(*logi, "Alineación");
+    }
 }

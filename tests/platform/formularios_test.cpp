@@ -101,6 +101,54 @@ TEST_F(Forms, TooltipsShowMarkupLiterally)
     QToolTip::hideText();
 }
 
+TEST_F(Forms, AShrinkingLabelFitsItsTextBeforeItCutsItAndThenShowsItWholeAsTooltip)
+{
+    const QString nombre = "Francisco Javier Fernández de la Torre";
+    const QFont menor = LetraEstrecha(kCuerpo);
+    QWidget ventana;
+    auto* etiqueta = (new Etiqueta("Nombre", nombre))->ConLetra(Negrita(9))->Encogible(menor);
+    etiqueta->setParent(&ventana);
+    ventana.show();
+    const int propio = QFontMetrics(Negrita(9)).horizontalAdvance(nombre);
+    const int encogido = QFontMetrics(menor).horizontalAdvance(nombre);
+    ASSERT_LT(encogido, propio);
+    const struct {
+        int ancho;
+        QString pistaPropia;
+        bool cortada;
+        QString pista;
+    } casos[] = {{propio, "", false, ""},
+                 {(propio + encogido) / 2, "", false, ""},
+                 {encogido, "", false, ""},
+                 {encogido - 10, "", true, nombre},
+                 {encogido - 10, "sus apellidos", true, "sus apellidos"}};
+    for (const auto& [ancho, pistaPropia, cortada, pista] : casos) {
+        etiqueta->setToolTip(pistaPropia);
+        etiqueta->setFixedSize(ancho, QFontMetrics(Negrita(9)).height());
+        EXPECT_EQ(etiqueta->EstáCortada(), cortada) << ancho;
+        EXPECT_EQ(PistaMostrada(*etiqueta), pista) << ancho;
+    }
+
+    etiqueta->setToolTip({});
+    etiqueta->setText("Ana");
+    EXPECT_EQ(PistaMostrada(*etiqueta), "");
+}
+
+TEST_F(Forms, AnAmpleLabelAsksForItsWholeTextAndGivesWayOnlyWhenRoomIsShort)
+{
+    QWidget ventana;
+    auto* amplia = (new Etiqueta("País", "República Dominicana"))->Holgada();
+    auto* estrecha = (new Etiqueta("Serie", "Primera División"))->Elidida();
+    ventana.setLayout(Fila({{estrecha, 1}, amplia}));
+    for (const int ancho : {600, 150}) {
+        ventana.resize(ancho, 40);
+        ventana.show();
+        QApplication::processEvents();
+        EXPECT_EQ(amplia->EstáCortada(), ancho < 200) << ancho;
+        EXPECT_EQ(estrecha->EstáCortada(), ancho < 200) << ancho;
+    }
+}
+
 TEST_F(Forms, AMessageBoxIsWideEnoughForTheDesktopToWriteItsWholeTitle)
 {
     // The desktop's title font does not shrink with the program's on a small screen.

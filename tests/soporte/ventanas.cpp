@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -11,6 +12,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -148,6 +150,16 @@ QColor TintaDe(const QWidget& raíz, const QString& nombre)
 QColor FondoDe(const QWidget& raíz, const QString& nombre)
 {
     return Hijo(raíz, nombre).palette().color(QPalette::Window);
+}
+
+QString PistaMostrada(QWidget& control)
+{
+    QToolTip::hideText();
+    EXPECT_TRUE(Esperar([] { return !QToolTip::isVisible(); }));
+    const QPoint centro = control.rect().center();
+    QHelpEvent pregunta(QEvent::ToolTip, centro, control.mapToGlobal(centro));
+    QApplication::sendEvent(&control, &pregunta);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 void Pulsar(const QWidget& raíz, const QString& nombre)

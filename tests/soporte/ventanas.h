@@ -23,6 +23,9 @@ QString TextoDe(const QWidget& raíz, const QString& nombre);
 QColor TintaDe(const QWidget& raíz, const QString& nombre);
 QColor FondoDe(const QWidget& raíz, const QString& nombre);
 
+/// The tooltip that the control shows when the pointer rests on it, or an empty text when none.
+QString PistaMostrada(QWidget& control);
+
 /// Clicks a control, which must be visible.
 void Pulsar(const QWidget& raíz, const QString& nombre);
 
