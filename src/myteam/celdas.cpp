@@ -148,7 +148,8 @@ CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jug
 
     const bool impideJugar = celda == Celda::Lesión || celda == Celda::Tarjetas;
     // A cell that the change has emptied needs a caption to carry its colour.
-    switch (MarcaDe(plantilla, jugador, antes, celda).tendencia) {
+    const bool comparable = antes && celda != Celda::Nombre && celda != Celda::MejorPosición;
+    switch (comparable ? CompararCelda(jugador, *antes, celda) : Tendencia::Igual) {
     case Tendencia::Mejor:
         descrita.novedad = Novedad::Mejor;
         if (descrita.texto.isEmpty() && impideJugar)

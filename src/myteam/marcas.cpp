@@ -19,24 +19,42 @@ bool ValoresAnteriores::HaCambiado(const QString& nombre, const QString& texto)
     return std::exchange(textos_[nombre], texto) != texto;
 }
 
+namespace {
+
+/// Lower is better for age, injury, salary and cards.
+bool MenosEsMejor(Celda celda)
+{
+    return celda == Celda::Edad || celda == Celda::Lesión || celda == Celda::Tarjetas ||
+           celda == Celda::Salario;
+}
+
+} // namespace
+
+Tendencia CompararCelda(const FilaJugador& ahora, const FilaJugador& antes, Celda celda)
+{
+    // Most values stay as they were from one snapshot to the next, and need no reading.
+    if (ahora[celda] == antes[celda])
+        return Tendencia::Igual;
+    const double subida = ahora.NúmeroDecimal(celda) - antes.NúmeroDecimal(celda);
+    const double mejora = MenosEsMejor(celda) ? -subida : subida;
+    return mejora > 0 ? Tendencia::Mejor : mejora < 0 ? Tendencia::Peor : Tendencia::Igual;
+}
+
 Marca MarcarCelda(const FilaJugador& ahora, const FilaJugador& antes, Celda celda)
 {
-    const double subida = ahora.NúmeroDecimal(celda) - antes.NúmeroDecimal(celda);
-    if (subida == 0)
+    const Tendencia tendencia = CompararCelda(ahora, antes, celda);
+    if (tendencia == Tendencia::Igual)
         return {};
-
-    double mejora = subida;
+    const double subida = ahora.NúmeroDecimal(celda) - antes.NúmeroDecimal(celda);
     QString texto;
     switch (celda) {
     case Celda::Edad:
     case Celda::Lesión:
     case Celda::Tarjetas:
-        mejora = -subida;
         texto = ConPunto(-ADécimas(subida));
         break;
     case Celda::Salario:
-        mejora = -subida;
-        texto = ConPunto(ADécimas(mejora / 10));
+        texto = ConPunto(ADécimas(-subida / 10));
         break;
     case Celda::Estrellas:
         texto = ConMedias(ADécimas(subida));
@@ -44,5 +62,5 @@ Marca MarcarCelda(const FilaJugador& ahora, const FilaJugador& antes, Celda celd
     default:
         texto = ConPunto(ADécimas(subida));
     }
-    return mejora > 0 ? Marca{Tendencia::Mejor, '+' + texto} : Marca{Tendencia::Peor, texto};
+    return {tendencia, tendencia == Tendencia::Mejor ? '+' + texto : texto};
 }

@@ -30,3 +30,6 @@ private:
 
 /// Compares a cell of the player table. Lower is better for age, injury, salary and cards.
 Marca MarcarCelda(const FilaJugador& ahora, const FilaJugador& antes, Celda celda);
+
+/// The same without wording the difference, for what only shows whether there is one.
+Tendencia CompararCelda(const FilaJugador& ahora, const FilaJugador& antes, Celda celda);

@@ -52,15 +52,6 @@ QColor ColorDe(Novedad novedad)
     }
 }
 
-int AlineaciónDe(Celda celda)
-{
-    if (celda == Celda::Salario || celda == Celda::Tsi)
-        return Qt::AlignRight | Qt::AlignVCenter;
-    if (celda == Celda::Nombre || celda == Celda::MejorPosición || celda == Celda::Edad)
-        return Qt::AlignLeft | Qt::AlignVCenter;
-    return Qt::AlignCenter;
-}
-
 } // namespace
 
 ModeloDeJugadores::ModeloDeJugadores(const Plantilla& plantilla, QObject* dueño)
@@ -81,6 +72,15 @@ void ModeloDeJugadores::Renovar(std::optional<OrdenDeColumna> orden)
 const FilaJugador* ModeloDeJugadores::JugadorEn(int fila) const
 {
     return fila >= 0 && fila < std::ssize(filas_) ? &plantilla_.jugadores[filas_[fila]] : nullptr;
+}
+
+int ModeloDeJugadores::AlineaciónDe(Celda celda)
+{
+    if (celda == Celda::Salario || celda == Celda::Tsi)
+        return Qt::AlignRight | Qt::AlignVCenter;
+    if (celda == Celda::Nombre || celda == Celda::MejorPosición || celda == Celda::Edad)
+        return Qt::AlignLeft | Qt::AlignVCenter;
+    return Qt::AlignCenter;
 }
 
 QColor ModeloDeJugadores::FondoDe(int columna)

@@ -21,6 +21,11 @@ public:
     /// The ground of a column's cells while nothing stands out in them.
     static QColor FondoDe(int columna);
 
+    static int AlineaciónDe(Celda celda);
+
+    /// What decides a cell's width, for a view that measures many cells and should not build variants.
+    const CeldaDeJugador& Medible(const QModelIndex& índice) const { return Describir(índice).celda; }
+
     int rowCount(const QModelIndex& padre = {}) const override;
     int columnCount(const QModelIndex& padre = {}) const override;
     QVariant data(const QModelIndex& índice, int papel) const override;

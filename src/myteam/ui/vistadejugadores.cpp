@@ -93,19 +93,20 @@ public:
     /// The width of that room, which is all that the view needs to share out its columns.
     int AnchoDe(const QModelIndex& índice) const
     {
-        const QString texto = índice.data().toString();
-        if (texto.isEmpty())
+        const CeldaDeJugador& celda = static_cast<const ModeloDeJugadores&>(*índice.model()).Medible(índice);
+        if (celda.texto.isEmpty())
             return 0;
-        const int tipo = TipoDe(índice);
+        const int tipo = TipoDe(celda.novedad, índice.column());
         // Most texts come again and again, in every row and snapshot: the levels, the ratings, the ages.
         // Those of many damaged snapshots are forgotten now and then.
         constexpr size_t kMedidasGuardadas = 4096;
         if (anchos_[tipo].size() >= kMedidasGuardadas)
             anchos_[tipo].clear();
-        auto [medido, nuevo] = anchos_[tipo].try_emplace(texto, 0);
+        auto [medido, nuevo] = anchos_[tipo].try_emplace(celda.texto, 0);
         if (nuevo)
-            medido->second = medidas_[tipo].horizontalAdvance(texto);
-        return medido->second + 2 * Margen(índice.data(Qt::TextAlignmentRole).toInt()) + 1;
+            medido->second = medidas_[tipo].horizontalAdvance(celda.texto);
+        const Celda columna = ModeloDeJugadores::CeldaEn(índice.column());
+        return medido->second + 2 * Margen(ModeloDeJugadores::AlineaciónDe(columna)) + 1;
     }
 
     void paint(QPainter* pintor, const QStyleOptionViewItem& opción, const QModelIndex& índice) const override
@@ -135,11 +136,17 @@ private:
     }
 
     /// A change is written in bold, and the best position small.
-    int TipoDe(const QModelIndex& índice) const
+    static int TipoDe(Novedad novedad, int columna)
     {
-        if (EstáMarcada(índice))
+        if (novedad != Novedad::Ninguna)
             return kNegrita;
-        return ModeloDeJugadores::CeldaEn(índice.column()) == Celda::MejorPosición ? kMenuda : kNormal;
+        return ModeloDeJugadores::CeldaEn(columna) == Celda::MejorPosición ? kMenuda : kNormal;
+    }
+
+    static int TipoDe(const QModelIndex& índice)
+    {
+        return TipoDe(static_cast<const ModeloDeJugadores&>(*índice.model()).Medible(índice).novedad,
+                      índice.column());
     }
 
     const QFont& LetraDe(const QModelIndex& índice) const { return letras_[TipoDe(índice)]; }
