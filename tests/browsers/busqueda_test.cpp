@@ -4,6 +4,7 @@
 #include "tests/browsers/exploradores.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {

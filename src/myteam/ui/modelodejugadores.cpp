@@ -105,9 +105,9 @@ ModeloDeJugadores::Descrita& ModeloDeJugadores::Describir(const QModelIndex& ín
     auto& descrita = descritas_[índice.row() * kColumnas + índice.column()];
     if (!descrita) {
         const FilaJugador* jugador = JugadorEn(índice.row());
-        descrita.emplace(jugador ? DescribirCelda(plantilla_, *jugador, anteriores_[índice.row()],
-                                                  CeldaEn(índice.column()))
-                                 : CeldaDeJugador());
+        descrita = Descrita{jugador ? DescribirCelda(plantilla_, *jugador, anteriores_[índice.row()],
+                                                     CeldaEn(índice.column()))
+                                    : CeldaDeJugador()};
     }
     return *descrita;
 }
