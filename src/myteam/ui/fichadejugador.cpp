@@ -12,7 +12,7 @@ constexpr int kPrimerRasgo = 531;
 constexpr int kPrimeraEscala = 613;
 /// A name of 35 letters, with wide ones among them.
 const QString kNombreLargo = "Maximiliano Sebastián Wolfeschlegel";
-/// A player's id has nine digits today.
+/// A player's id has nine digits today, and the box leaves room for a tenth.
 constexpr int kCifrasDeId = 10;
 
 Etiqueta* RótuloDeRasgo(int rasgo)

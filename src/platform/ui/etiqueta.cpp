@@ -143,11 +143,10 @@ bool Etiqueta::EstáCortada() const
 
 bool Etiqueta::event(QEvent* evento)
 {
-    if (evento->type() == QEvent::ToolTip && toolTip().isEmpty()) {
-        if (EstáCortada())
-            QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), text(), this);
-        else
-            QToolTip::hideText();
+    // A text that fits, or a tooltip of the label's own, is left to the toolkit, which may hand the ask on
+    // to the label's parent.
+    if (evento->type() == QEvent::ToolTip && toolTip().isEmpty() && EstáCortada()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(evento)->globalPos(), text(), this);
         return true;
     }
     return QLabel::event(evento);
