@@ -127,12 +127,11 @@ QString PistaSinMarcar(const Plantilla& plantilla, const FilaJugador& jugador, C
     }
 }
 
-/// What changed in the cell; nothing while no snapshot was shown before, or for a player who was not in it.
-Marca MarcaDe(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes, Celda celda)
+/// Whether the cell tells what changed since the snapshot shown before; the name and the best position never
+/// do.
+bool SeCompara(const Plantilla& plantilla, Celda celda)
 {
-    if (plantilla.TablaAnterior.empty() || !antes || celda == Celda::Nombre || celda == Celda::MejorPosición)
-        return {};
-    return MarcarCelda(jugador, *antes, celda);
+    return !plantilla.TablaAnterior.empty() && celda != Celda::Nombre && celda != Celda::MejorPosición;
 }
 
 } // namespace
@@ -148,8 +147,7 @@ CeldaDeJugador DescribirCelda(const Plantilla& plantilla, const FilaJugador& jug
 
     const bool impideJugar = celda == Celda::Lesión || celda == Celda::Tarjetas;
     // A cell that the change has emptied needs a caption to carry its colour.
-    const bool comparable = antes && celda != Celda::Nombre && celda != Celda::MejorPosición;
-    switch (comparable ? CompararCelda(jugador, *antes, celda) : Tendencia::Igual) {
+    switch (antes && SeCompara(plantilla, celda) ? CompararCelda(jugador, *antes, celda) : Tendencia::Igual) {
     case Tendencia::Mejor:
         descrita.novedad = Novedad::Mejor;
         if (descrita.texto.isEmpty() && impideJugar)
@@ -199,9 +197,10 @@ Realce RealzarCelda(const Plantilla& plantilla, const FilaJugador& jugador, Celd
 QString PistaDeCelda(const Plantilla& plantilla, const FilaJugador& jugador, const FilaJugador* antes,
                      Celda celda)
 {
-    // Once there is a snapshot to compare with, a value's tooltip tells its change instead.
-    if (!plantilla.TablaAnterior.empty() && celda != Celda::Nombre && celda != Celda::MejorPosición)
-        return MarcaDe(plantilla, jugador, antes, celda).pista;
+    // Once there is a snapshot to compare with, a value's tooltip tells its change instead, and a player who
+    // was not in it has none.
+    if (SeCompara(plantilla, celda))
+        return antes ? MarcarCelda(jugador, *antes, celda).pista : QString();
     return PistaSinMarcar(plantilla, jugador, celda, TextoSinMarcar(jugador, celda));
 }
 

@@ -130,9 +130,11 @@ public:
     }
 
 private:
+    /// Whether the cell tells a change since the snapshot shown before.
     static bool EstáMarcada(const QModelIndex& índice)
     {
-        return índice.data(Qt::ForegroundRole).value<QColor>() != color::kNegro;
+        return static_cast<const ModeloDeJugadores&>(*índice.model()).Medible(índice).novedad !=
+               Novedad::Ninguna;
     }
 
     /// A change is written in bold, and the best position small.
@@ -145,8 +147,7 @@ private:
 
     static int TipoDe(const QModelIndex& índice)
     {
-        return TipoDe(static_cast<const ModeloDeJugadores&>(*índice.model()).Medible(índice).novedad,
-                      índice.column());
+        return EstáMarcada(índice) ? kNegrita : TipoDe(Novedad::Ninguna, índice.column());
     }
 
     const QFont& LetraDe(const QModelIndex& índice) const { return letras_[TipoDe(índice)]; }
