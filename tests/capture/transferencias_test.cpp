@@ -8,7 +8,28 @@
 
 #include <numeric>
 
-using Transfers = PruebaDeCaptura;
+class Transfers : public PruebaDeCaptura {
+protected:
+    /// The forms scaled for a screen, and the desktop laid out on it, as the program does at its start.
+    void EnPantalla(QSize área)
+    {
+        FijarEscala(área);
+        escritorio.resize(Ancho(10980), Alto(Ventana::kTamaño.height()));
+    }
+
+    /// Captures the sample afresh, with some of its texts replaced.
+    void CapturarDeNuevo(Transferencias& transferencias,
+                         const std::vector<std::pair<QString, QString>>& cambios)
+    {
+        IdiomaActual = Idioma::Español;
+        Reactivar(transferencias);
+        Pulsar(transferencias, "Limpiar");
+        QString página = mercado;
+        for (const auto& [antes, después] : cambios)
+            página.replace(antes, después);
+        Copiar(página);
+    }
+};
 
 TEST_F(Transfers, RowsAccumulateUntilClearedAndTheNotesStay)
 {
@@ -73,41 +94,112 @@ TEST_F(Transfers, EachColumnTakesItsCaptionOrWidestCellAndTheNameTheRest)
     EXPECT_EQ(anchos(), llena);
 }
 
-TEST_F(Transfers, ALongOwnerGivesWayToTheNamesAndPrices)
+namespace {
+
+/// The cells, outside the given column, that their painter needs wider than the table shows them: a
+/// cell's room is its column less the grid line.
+QStringList Cortadas(const QTableView& tabla, int salvo = -1)
+{
+    QStringList cortadas;
+    const QAbstractItemModel& modelo = *tabla.model();
+    for (int columna = 0; columna < modelo.columnCount(); ++columna) {
+        for (int fila = 0; columna != salvo && fila < modelo.rowCount(); ++fila) {
+            const QModelIndex celda = modelo.index(fila, columna);
+            if (tabla.sizeHintForIndex(celda).width() > tabla.visualRect(celda).width())
+                cortadas += celda.data().toString();
+        }
+    }
+    return cortadas;
+}
+
+int Suma(const QTableView& tabla)
+{
+    int suma = 0;
+    for (int columna = 0; columna < tabla.model()->columnCount(); ++columna)
+        suma += tabla.columnWidth(columna);
+    return suma;
+}
+
+} // namespace
+
+class TransfersOnScreens : public Transfers, public testing::WithParamInterface<QSize> {
+protected:
+    void SetUp() override { EnPantalla(GetParam()); }
+};
+
+TEST_P(TransfersOnScreens, ALongOwnerGivesWayToTheNamesAndPricesToTheLastPixel)
 {
     auto& transferencias = Armar<Transferencias>();
     const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
     const QAbstractItemModel& modelo = *tabla.model();
     // A field whose end never comes runs to the cap.
     const QString hastaElTope(600, 'W');
-    for (const QString& dueño : QStringList{"Club Deportivo Rayo Almendral",
-                                            "Sociedad Deportiva Cultural Almendralejo", hastaElTope}) {
-        IdiomaActual = Idioma::Español;
-        Reactivar(transferencias);
-        Pulsar(transferencias, "Limpiar");
-        Copiar(QString(mercado).replace("Rayo Almendral", dueño));
-        ASSERT_EQ(modelo.index(0, 2).data().toString(), dueño.left(500));
+    QStringList nombres{"Unai Castañeda - 385 000 €"};
+    // Only a wide screen has room for 35 letters and eight figures beside the other columns.
+    if (GetParam().width() >= 1920)
+        nombres += "Maximiliano Sebastián Wolfeschlegel - 12 385 000 €";
+    for (const QString& nombre : nombres) {
+        for (const QString& dueño :
+             QStringList{"Club Deportivo Rayo Almendral",
+                         "Sociedad Deportiva Recreativa y Cultural Villanueva del Arzobispo", hastaElTope}) {
+            CapturarDeNuevo(transferencias,
+                            {{"Unai Castañeda - 385 000 €", nombre}, {"Rayo Almendral", dueño}});
+            ASSERT_EQ(modelo.index(0, 2).data().toString(), dueño.left(500));
 
-        for (const Idioma idioma : {Idioma::Español, Idioma::Português}) {
-            IdiomaActual = idioma;
-            Reactivar(transferencias);
-            const auto contexto = dueño.left(40) + " in " + Textos(idioma, 0);
-            int suma = 0;
-            for (int columna = 0; columna < modelo.columnCount(); ++columna) {
-                suma += tabla.columnWidth(columna);
-                if (columna == 2)
-                    continue;
-                for (int fila = 0; fila < modelo.rowCount(); ++fila) {
-                    const QModelIndex celda = modelo.index(fila, columna);
-                    EXPECT_LE(tabla.sizeHintForIndex(celda).width(), tabla.columnWidth(columna))
-                        << contexto << ": " << celda.data().toString();
-                }
+            for (const Idioma idioma : {Idioma::Español, Idioma::Português}) {
+                IdiomaActual = idioma;
+                Reactivar(transferencias);
+                const auto contexto = Textos(idioma, 0) + ": " + nombre + ", " + dueño.left(40);
+                EXPECT_THAT(Cortadas(tabla, 2), testing::IsEmpty()) << contexto;
+                EXPECT_EQ(Suma(tabla), tabla.viewport()->width()) << contexto;
+                EXPECT_FALSE(tabla.horizontalScrollBar()->isVisible()) << contexto;
+                EXPECT_GE(tabla.columnWidth(2), tabla.horizontalHeader()->sectionSizeHint(2)) << contexto;
+                EXPECT_EQ(modelo.index(0, 2).data(Qt::ToolTipRole).toString(), dueño.left(500)) << contexto;
             }
-            EXPECT_EQ(suma, tabla.viewport()->width()) << contexto;
-            EXPECT_FALSE(tabla.horizontalScrollBar()->isVisible()) << contexto;
-            EXPECT_GE(tabla.columnWidth(2), tabla.horizontalHeader()->sectionSizeHint(2)) << contexto;
-            EXPECT_EQ(modelo.index(0, 2).data(Qt::ToolTipRole).toString(), dueño.left(500)) << contexto;
         }
+    }
+}
+
+TEST_P(TransfersOnScreens, AFieldThatRunsOnLeavesEveryColumnWithinReach)
+{
+    const QString corrido =
+        "TSI:  61 200   Salario: 12 000 € por semana   Forma: excelente   Resistencia: buena"
+        "   Lesiones: ninguna   Tarjetas: ninguna";
+    auto& transferencias = Armar<Transferencias>();
+    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
+    CapturarDeNuevo(transferencias, {{"TSI:  61 200", corrido}});
+    ASSERT_EQ(tabla.model()->index(1, 4).data().toString(), corrido.mid(6));
+
+    for (const Idioma idioma : {Idioma::Español, Idioma::Português}) {
+        IdiomaActual = idioma;
+        Reactivar(transferencias);
+        const QString contexto = Textos(idioma, 0);
+        // Nothing gives way where giving way cannot make the table fit.
+        EXPECT_THAT(Cortadas(tabla), testing::IsEmpty()) << contexto;
+        EXPECT_GT(Suma(tabla), tabla.viewport()->width()) << contexto;
+        const auto& barra = *tabla.horizontalScrollBar();
+        EXPECT_TRUE(barra.isVisible()) << contexto;
+        EXPECT_EQ(barra.maximum(), Suma(tabla) - tabla.viewport()->width()) << contexto;
+        for (int columna = 0; columna < tabla.model()->columnCount(); ++columna) {
+            const QModelIndex celda = tabla.model()->index(1, columna);
+            const_cast<QTableView&>(tabla).scrollTo(celda);
+            EXPECT_TRUE(tabla.viewport()->rect().contains(tabla.visualRect(celda))) << contexto << columna;
+        }
+        EXPECT_THAT(Recortes(transferencias), testing::IsEmpty()) << contexto;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, TransfersOnScreens, testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+                         [](const auto& caso) { return "At" + std::to_string(caso.param.width()); });
+
+TEST_F(Transfers, NamesAndPricesStayWholeOnASmallScreen)
+{
+    EnPantalla({800, 600});
+    auto& transferencias = Armar<Transferencias>();
+    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
+    for (const QString nombre : {"Unai Castañeda", "Gael Montesinos Iba"}) {
+        CapturarDeNuevo(transferencias, {{"Unai Castañeda", nombre}});
+        EXPECT_THAT(Cortadas(tabla, 2), testing::IsEmpty()) << nombre;
     }
 }
 

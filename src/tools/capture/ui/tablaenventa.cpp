@@ -117,8 +117,9 @@ TablaEnVenta::TablaEnVenta() : modelo_(new Modelo(this))
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    // The columns share out the width; a long owner is elided instead.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The columns share out the width, and a long owner is elided, so the bar comes only for a field that
+    // runs on.
+    setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(Medida(255));
 
@@ -130,7 +131,6 @@ TablaEnVenta::TablaEnVenta() : modelo_(new Modelo(this))
     encabezados->setHighlightSections(false);
     encabezados->setMinimumSectionSize(0);
     encabezados->setSectionResizeMode(QHeaderView::Fixed);
-    encabezados->setSectionResizeMode(Campo::Nombre, QHeaderView::Stretch);
     AlRotular(this, [this] { MedirColumnas(); });
 }
 
@@ -166,22 +166,27 @@ void TablaEnVenta::resizeEvent(QResizeEvent* evento)
 /// Each column is as wide as its caption or its widest cell, with more air on a wide screen, and the name
 /// takes the rest. Should that leave the name less than its own texts need, the owner gives way, down to
 /// the width of its caption, and is elided: it is read once, while the names and prices are compared row
-/// by row.
+/// by row. Where even that is not enough, as when a field runs on over a whole copied line, every column
+/// keeps its width and the table scrolls sideways.
 void TablaEnVenta::MedirColumnas()
 {
     constexpr int kAire = 450;
     const int aire = Medida(45) + Ancho(kAire) - Medida(kAire);
+    // The grid line at a cell's right is taken from its column, as the caption's is not.
+    const int línea = showGrid() ? 1 : 0;
     const QHeaderView& encabezados = *horizontalHeader();
     std::array<int, Campo::Campos> anchos{};
-    for (int columna = Campo::Nombre + 1; columna < Campo::Campos; ++columna)
-        anchos[columna] = std::max(encabezados.sectionSizeHint(columna), anchoDeCeldas_[columna]) + aire;
-
-    const int nombre = std::max(encabezados.sectionSizeHint(Campo::Nombre), anchoDeCeldas_[Campo::Nombre]);
-    const int falta = nombre + std::accumulate(anchos.begin(), anchos.end(), 0) - viewport()->width();
-    if (falta > 0) {
-        int& dueño = anchos[Campo::Dueño];
-        dueño = std::max(dueño - falta, std::min(dueño, encabezados.sectionSizeHint(Campo::Dueño)));
+    for (int columna = 0; columna < Campo::Campos; ++columna) {
+        anchos[columna] = std::max(encabezados.sectionSizeHint(columna), anchoDeCeldas_[columna] + línea) +
+                          (columna == Campo::Nombre ? 0 : aire);
     }
-    for (int columna = Campo::Nombre + 1; columna < Campo::Campos; ++columna)
+
+    const int sobra = viewport()->width() - std::accumulate(anchos.begin(), anchos.end(), 0);
+    int& dueño = anchos[Campo::Dueño];
+    if (sobra >= 0)
+        anchos[Campo::Nombre] += sobra;
+    else if (dueño + sobra >= encabezados.sectionSizeHint(Campo::Dueño))
+        dueño += sobra;
+    for (int columna = 0; columna < Campo::Campos; ++columna)
         setColumnWidth(columna, anchos[columna]);
 }
