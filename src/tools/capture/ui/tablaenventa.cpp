@@ -117,8 +117,8 @@ TablaEnVenta::TablaEnVenta() : modelo_(new Modelo(this))
     setSelectionMode(SingleSelection);
     setTabKeyNavigation(false);
     setWordWrap(false);
-    // The columns share out the width, and a long owner is elided, so the bar comes only for a field that
-    // runs on.
+    // The columns share out the width and a long owner is elided, so the bar comes only for what no
+    // sharing can fit, such as a field that runs on.
     setHorizontalScrollMode(ScrollPerPixel);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(Medida(255));
