@@ -96,19 +96,12 @@ TEST_F(Transfers, EachColumnTakesItsCaptionOrWidestCellAndTheNameTheRest)
 
 namespace {
 
-/// The cells, outside the given column, that their painter needs wider than the table shows them: a
-/// cell's room is its column less the grid line.
+/// The texts of the cells, outside the given column, that the table shows narrower than they need.
 QStringList Cortadas(const QTableView& tabla, int salvo = -1)
 {
     QStringList cortadas;
-    const QAbstractItemModel& modelo = *tabla.model();
-    for (int columna = 0; columna < modelo.columnCount(); ++columna) {
-        for (int fila = 0; columna != salvo && fila < modelo.rowCount(); ++fila) {
-            const QModelIndex celda = modelo.index(fila, columna);
-            if (tabla.sizeHintForIndex(celda).width() > tabla.visualRect(celda).width())
-                cortadas += celda.data().toString();
-        }
-    }
+    for (const QModelIndex& celda : CeldasCortadas(tabla, salvo))
+        cortadas += celda.data().toString();
     return cortadas;
 }
 

@@ -55,23 +55,14 @@ QString Describir(const QWidget& control)
 /// column, give way when room runs short, and are elided.
 void RevisarCeldas(const QTableView& tabla, QStringList& faltas)
 {
-    const QAbstractItemModel& modelo = *tabla.model();
-    for (int columna = tabla.objectName() == "Tabla" ? 1 : 0; columna < modelo.columnCount(); ++columna) {
-        if (tabla.isColumnHidden(columna))
-            continue;
-        for (int fila = 0; fila < modelo.rowCount(); ++fila) {
-            const QModelIndex celda = modelo.index(fila, columna);
-            const int necesario = tabla.sizeHintForIndex(celda).width();
-            if (const int ancho = tabla.visualRect(celda).width(); necesario > ancho) {
-                faltas += QString("%1(%2, %3) \"%4\" needs %5 and has %6")
-                              .arg(tabla.objectName())
-                              .arg(fila)
-                              .arg(columna)
-                              .arg(celda.data().toString())
-                              .arg(necesario)
-                              .arg(ancho);
-            }
-        }
+    for (const QModelIndex& celda : CeldasCortadas(tabla, tabla.objectName() == "Tabla" ? 0 : -1)) {
+        faltas += QString("%1(%2, %3) \"%4\" needs %5 and has %6")
+                      .arg(tabla.objectName())
+                      .arg(celda.row())
+                      .arg(celda.column())
+                      .arg(celda.data().toString())
+                      .arg(tabla.sizeHintForIndex(celda).width())
+                      .arg(tabla.visualRect(celda).width());
     }
 }
 
@@ -131,6 +122,22 @@ testing::AssertionResult Alcanzable(const QWidget& control, QPoint punto)
 }
 
 } // namespace
+
+std::vector<QModelIndex> CeldasCortadas(const QTableView& tabla, int salvo)
+{
+    std::vector<QModelIndex> cortadas;
+    const QAbstractItemModel& modelo = *tabla.model();
+    for (int columna = 0; columna < modelo.columnCount(); ++columna) {
+        if (columna == salvo || tabla.isColumnHidden(columna))
+            continue;
+        for (int fila = 0; fila < modelo.rowCount(); ++fila) {
+            const QModelIndex celda = modelo.index(fila, columna);
+            if (tabla.sizeHintForIndex(celda).width() > tabla.visualRect(celda).width())
+                cortadas.push_back(celda);
+        }
+    }
+    return cortadas;
+}
 
 QString TextoDe(const QWidget& raíz, const QString& nombre)
 {

@@ -6,6 +6,8 @@
 #include "platform/ui/formularios.h"
 #include "tests/soporte/prueba.h"
 
+#include <QTableView>
+
 /// The control of that name inside `raíz`. A missing one ends the test.
 template <class Control = QWidget>
 Control& Hijo(const QWidget& raíz, const QString& nombre)
@@ -40,6 +42,10 @@ void PulsarEnTabla(const QWidget& raíz, const QString& nombre, int fila, int co
 
 /// Describes each visible caption inside `raíz` that is clipped or overlaps another control.
 QStringList Recortes(QWidget& raíz);
+
+/// The cells of a table, outside column `salvo`, that their delegate needs wider than the table shows
+/// them. A cell's room is its `visualRect`, which leaves out the grid line.
+std::vector<QModelIndex> CeldasCortadas(const QTableView& tabla, int salvo = -1);
 
 /// Describes each visible, enabled control inside `raíz` that a manager can click or type into and that a
 /// widget other than itself or one of its children covers at its centre, so that a real pointer misses it.
