@@ -1,11 +1,14 @@
 #include "platform/archivos.h"
 #include "tests/capture/herramientas.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QScrollBar>
 
+#include <map>
 #include <numeric>
 
 class Transfers : public PruebaDeCaptura {
@@ -105,12 +108,62 @@ QStringList Cortadas(const QTableView& tabla, int salvo = -1)
     return cortadas;
 }
 
+std::vector<int> Anchos(const QTableView& tabla)
+{
+    std::vector<int> anchos;
+    for (int columna = 0; columna < tabla.model()->columnCount(); ++columna)
+        anchos.push_back(tabla.columnWidth(columna));
+    return anchos;
+}
+
 int Suma(const QTableView& tabla)
 {
-    int suma = 0;
-    for (int columna = 0; columna < tabla.model()->columnCount(); ++columna)
-        suma += tabla.columnWidth(columna);
-    return suma;
+    const std::vector<int> anchos = Anchos(tabla);
+    return std::accumulate(anchos.begin(), anchos.end(), 0);
+}
+
+/// The sample with a letter after each first name, or after those of its first `jugadores` only.
+QString Renombrado(QString página, const QString& letra, int jugadores = 8)
+{
+    if (jugadores < 8)
+        página.truncate(página.indexOf(QString("\n%1. ").arg(jugadores + 1)));
+    static const QRegularExpression nombre(R"(^(\d+\. \S+))", QRegularExpression::MultilineOption);
+    return página.replace(nombre, "\\1" + letra);
+}
+
+/// Counts the times that a control is shown.
+class Apariciones : public QObject {
+public:
+    explicit Apariciones(QWidget& control) { control.installEventFilter(this); }
+
+    int veces = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        veces += evento->type() == QEvent::Show;
+        return false;
+    }
+};
+
+/// What a table shows at some width: its bars and its columns.
+struct Aspecto {
+    bool lateral;
+    bool vertical;
+    std::vector<int> anchos;
+
+    bool operator==(const Aspecto&) const = default;
+
+    friend void PrintTo(const Aspecto& aspecto, std::ostream* salida)
+    {
+        *salida << (aspecto.lateral ? "sideways bar, " : "") << (aspecto.vertical ? "upright bar, " : "")
+                << testing::PrintToString(aspecto.anchos);
+    }
+};
+
+Aspecto AspectoDe(const QTableView& tabla)
+{
+    return {tabla.horizontalScrollBar()->isVisible(), tabla.verticalScrollBar()->isVisible(), Anchos(tabla)};
 }
 
 } // namespace
@@ -182,8 +235,86 @@ TEST_P(TransfersOnScreens, AFieldThatRunsOnLeavesEveryColumnWithinReach)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, TransfersOnScreens, testing::Values(QSize(1024, 768), QSize(1920, 1080)),
+TEST_P(TransfersOnScreens, ResizingNeverShowsTheSidewaysBarWhileTheRowsFit)
+{
+    auto& transferencias = Armar<Transferencias>();
+    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
+    Apariciones barra(*tabla.horizontalScrollBar());
+    // From a maximised window to its design size, and back.
+    const int maximizada = GetParam().width();
+    const int restaurada = escritorio.width();
+    int huecos = 0;
+    const auto llevarA = [&](int ancho) {
+        escritorio.resize(ancho, escritorio.height());
+        QApplication::processEvents();
+        huecos += Suma(tabla) != tabla.viewport()->width();
+    };
+    // The rows add up, and the third capture brings the upright bar.
+    for (const QString letra : {"", "A", "B"}) {
+        Copiar(Renombrado(mercado, letra));
+        barra.veces = huecos = 0;
+        const QString contexto = QString("%1 rows").arg(tabla.model()->rowCount());
+        for (int ancho = maximizada; ancho >= restaurada; --ancho)
+            llevarA(ancho);
+        for (int ancho = restaurada; ancho <= maximizada; ++ancho)
+            llevarA(ancho);
+        for (int vez = 0; vez < 5; ++vez) {
+            llevarA(restaurada);
+            llevarA(maximizada);
+        }
+        EXPECT_EQ(barra.veces, 0) << contexto;
+        EXPECT_EQ(huecos, 0) << contexto << ": the columns leave room or go under the upright bar";
+        EXPECT_THAT(Cortadas(tabla, 2), testing::IsEmpty()) << contexto;
+    }
+    EXPECT_TRUE(tabla.verticalScrollBar()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TransfersOnScreens,
+                         testing::Values(QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)),
                          [](const auto& caso) { return "At" + std::to_string(caso.param.width()); });
+
+TEST_F(Transfers, AWidthShowsTheSameTableWhicheverWayTheWindowCame)
+{
+    EnPantalla({1024, 768});
+    auto& transferencias = Armar<Transferencias>();
+    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
+    // Nineteen rows: the rows fit the table's height, but not what a sideways bar leaves of it.
+    QString primera = mercado;
+    Copiar(
+        primera.replace("Unai Castañeda - 385 000 €", "Maximiliano Sebastián Wolfeschlegel - 1 385 000 €"));
+    Copiar(Renombrado(mercado, "A"));
+    Copiar(Renombrado(mercado, "B", 3));
+    ASSERT_EQ(tabla.model()->rowCount(), 19);
+    // A maximised window is taller than its design size: as tall as makes them fit, with half a bar to spare.
+    const int restaurada = escritorio.width();
+    escritorio.resize(1024, escritorio.height());
+    QApplication::processEvents();
+    ASSERT_FALSE(tabla.horizontalScrollBar()->isVisible());
+    escritorio.resize(1024, escritorio.height() + tabla.verticalHeader()->length() -
+                                tabla.viewport()->height() +
+                                tabla.horizontalScrollBar()->sizeHint().height() / 2);
+
+    std::map<int, Aspecto> alBajar;
+    for (int ancho = 1024; ancho >= restaurada; --ancho) {
+        escritorio.resize(ancho, escritorio.height());
+        QApplication::processEvents();
+        alBajar.emplace(ancho, AspectoDe(tabla));
+        if (!alBajar.at(ancho).lateral) {
+            EXPECT_EQ(Suma(tabla), tabla.viewport()->width()) << ancho;
+            ASSERT_LE(tabla.verticalHeader()->length(), tabla.viewport()->height()) << ancho;
+            ASSERT_GT(tabla.verticalHeader()->length(),
+                      tabla.viewport()->height() - tabla.horizontalScrollBar()->sizeHint().height())
+                << ancho;
+        }
+    }
+    ASSERT_FALSE(alBajar.at(1024).lateral || alBajar.at(1024).vertical);
+    ASSERT_TRUE(alBajar.at(restaurada).lateral && alBajar.at(restaurada).vertical);
+    for (int ancho = restaurada; ancho <= 1024; ++ancho) {
+        escritorio.resize(ancho, escritorio.height());
+        QApplication::processEvents();
+        EXPECT_EQ(AspectoDe(tabla), alBajar.at(ancho)) << ancho;
+    }
+}
 
 TEST_F(Transfers, NamesAndPricesStayWholeOnASmallScreen)
 {

@@ -6,6 +6,7 @@
 #include "tools/capture/ranuras.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <numeric>
 
@@ -159,8 +160,20 @@ void TablaEnVenta::Limpiar()
 
 void TablaEnVenta::resizeEvent(QResizeEvent* evento)
 {
-    QTableView::resizeEvent(evento);
+    // First, since the view sets the bars from the columns as they are, and a bar that the old widths
+    // call for would be painted before the new ones send it away.
     MedirColumnas();
+    QTableView::resizeEvent(evento);
+}
+
+int TablaEnVenta::AnchoSinBarras() const
+{
+    // The margins are the headers' room.
+    const QSize sitio = (rect() - (QMargins() + frameWidth()) - viewportMargins()).size();
+    // Only the rows bring the upright bar. One that comes because the sideways bar takes a row's height
+    // must not count, or it would keep the sideways bar, and so itself, once the columns fit again.
+    const bool conBarra = verticalHeader()->length() > sitio.height();
+    return sitio.width() - (conBarra ? verticalScrollBar()->sizeHint().width() : 0);
 }
 
 /// Each column is as wide as its caption or its widest cell, with more air on a wide screen, and the name
@@ -181,12 +194,20 @@ void TablaEnVenta::MedirColumnas()
                           (columna == Campo::Nombre ? 0 : aire);
     }
 
-    const int sobra = viewport()->width() - std::accumulate(anchos.begin(), anchos.end(), 0);
+    const int sobra = AnchoSinBarras() - std::accumulate(anchos.begin(), anchos.end(), 0);
     int& dueño = anchos[Campo::Dueño];
+    const bool caben = sobra >= 0 || dueño + sobra >= encabezados.sectionSizeHint(Campo::Dueño);
     if (sobra >= 0)
         anchos[Campo::Nombre] += sobra;
-    else if (dueño + sobra >= encabezados.sectionSizeHint(Campo::Dueño))
+    else if (caben)
         dueño += sobra;
+    // The bar is left to the view only where the columns cannot fit: it would set it from the viewport as
+    // it is, which an upright bar may have narrowed for a moment.
+    const auto política = caben ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded;
+    if (horizontalScrollBarPolicy() != política)
+        setHorizontalScrollBarPolicy(política);
     for (int columna = 0; columna < Campo::Campos; ++columna)
         setColumnWidth(columna, anchos[columna]);
+    // Now rather than at the header's later relayout, so that no frame shows the bars of the old widths.
+    updateGeometries();
 }

@@ -19,6 +19,9 @@ protected:
 private:
     class Modelo;
 
+    /// The width that the columns can share: the table's inside, less the upright bar when the rows need
+    /// it at the table's full height.
+    int AnchoSinBarras() const;
     void MedirColumnas();
 
     Modelo* modelo_;
