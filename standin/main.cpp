@@ -20,11 +20,12 @@ namespace {
 
 void Presentar(const Servidor& servidor)
 {
+    // The windows under their English captions, as the README's tour names them.
     std::cout << "The stand-in for the game listens on " << servidor.Dirección().toStdString() << ".\n"
-              << "  Mi equipo:  any login name, and the security code " << kCódigoDeDemo << '\n'
-              << "  Equipos:  " << kEquipoRival << '\n'
-              << "  Clasificaciones and Calendarios:  " << kNombreDeSerieDeDemo << " or " << kSerieDeDemo
-              << std::endl;
+              << "  My team:  any login name, and the password " << kCódigoDeDemo << '\n'
+              << "  Teams:  " << kEquipoRival << '\n'
+              << "  Standings or Fixtures:  " << kSerieDeDemo << ", or in Español, Català and Galego "
+              << kNombreDeSerieDeDemo << std::endl;
 }
 
 } // namespace
