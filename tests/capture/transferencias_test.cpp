@@ -11,92 +11,6 @@
 #include <map>
 #include <numeric>
 
-class Transfers : public PruebaDeCaptura {
-protected:
-    /// The forms scaled for a screen, and the desktop laid out on it, as the program does at its start.
-    void EnPantalla(QSize área)
-    {
-        FijarEscala(área);
-        escritorio.resize(Ancho(10980), Alto(Ventana::kTamaño.height()));
-    }
-
-    /// Captures the sample afresh, with some of its texts replaced.
-    void CapturarDeNuevo(Transferencias& transferencias,
-                         const std::vector<std::pair<QString, QString>>& cambios)
-    {
-        IdiomaActual = Idioma::Español;
-        Reactivar(transferencias);
-        Pulsar(transferencias, "Limpiar");
-        QString página = mercado;
-        for (const auto& [antes, después] : cambios)
-            página.replace(antes, después);
-        Copiar(página);
-    }
-};
-
-TEST_F(Transfers, RowsAccumulateUntilClearedAndTheNotesStay)
-{
-    auto& transferencias = Armar<Transferencias>();
-    Teclear(transferencias, "Notas", "Seoane:\rpujar mañana");
-    Copiar(mercado);
-    Copiar(mercado);
-    const QAbstractItemModel& nuevos = Nuevos(transferencias);
-    EXPECT_EQ(nuevos.rowCount(), 16);
-    EXPECT_EQ(nuevos.index(9, 8).data().toString(), "13");
-    EXPECT_EQ(nuevos.index(9, 8).data(Qt::ToolTipRole).toString(), "clase mundial");
-    EXPECT_EQ(nuevos.index(9, 2).data(Qt::ToolTipRole).toString(), "Faro de Ons");
-
-    Pulsar(transferencias, "Limpiar");
-    EXPECT_EQ(nuevos.rowCount(), 0);
-    EXPECT_EQ(LeerArchivo("Transferencias/Notas.txt"), "Seoane:\r\npujar mañana");
-    EXPECT_EQ(TextoDe(Abrir<Transferencias>(captura), "Notas"), "Seoane:\npujar mañana");
-}
-
-TEST_F(Transfers, HeadingsAndTheirTooltipsFollowTheLanguage)
-{
-    auto& transferencias = Abrir<Transferencias>(captura);
-    IdiomaActual = Idioma::English;
-    Reactivar(transferencias);
-    const auto encabezado = [&](int columna) {
-        return Nuevos(transferencias).headerData(columna, Qt::Horizontal).toString() + '|' +
-               Nuevos(transferencias).headerData(columna, Qt::Horizontal, Qt::ToolTipRole).toString();
-    };
-    EXPECT_EQ(encabezado(2), "Owner|Belongs to");
-    EXPECT_EQ(encabezado(5), "Limit|");
-    EXPECT_EQ(encabezado(6), "St.|Stamina");
-    EXPECT_EQ(encabezado(20), "Position MAX|Position MAXIMUM [in that position]");
-}
-
-TEST_F(Transfers, EachColumnTakesItsCaptionOrWidestCellAndTheNameTheRest)
-{
-    auto& transferencias = Armar<Transferencias>();
-    Copiar(mercado);
-    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
-    const auto anchos = [&] {
-        std::vector<int> columnas;
-        for (int columna = 0; columna < tabla.model()->columnCount(); ++columna)
-            columnas.push_back(tabla.columnWidth(columna));
-        return columnas;
-    };
-    // The rows stay in the language in which they were copied, whatever the headings say.
-    for (const Idioma idioma : {Idioma::Português, Idioma::English, Idioma::Galego, Idioma::Español}) {
-        IdiomaActual = idioma;
-        Reactivar(transferencias);
-        EXPECT_THAT(Recortes(transferencias), testing::IsEmpty()) << Textos(idioma, 0).toStdString();
-        const std::vector<int> ocupados = anchos();
-        EXPECT_EQ(std::accumulate(ocupados.begin(), ocupados.end(), 0), tabla.viewport()->width());
-        EXPECT_GT(ocupados[0], ocupados[2]) << "the name takes the rest";
-    }
-
-    const std::vector<int> llena = anchos();
-    Pulsar(transferencias, "Limpiar");
-    const std::vector<int> vacía = anchos();
-    EXPECT_LT(vacía[20], llena[20]) << "an empty table is as wide as its headings";
-    EXPECT_GE(vacía[20], tabla.horizontalHeader()->sectionSizeHint(20));
-    Copiar(mercado);
-    EXPECT_EQ(anchos(), llena);
-}
-
 namespace {
 
 /// The texts of the cells, outside the given column, that the table shows narrower than they need.
@@ -167,6 +81,93 @@ Aspecto AspectoDe(const QTableView& tabla)
 }
 
 } // namespace
+
+class Transfers : public PruebaDeCaptura {
+protected:
+    /// The forms scaled for a screen, and the desktop laid out on it, as the program does at its start.
+    void EnPantalla(QSize área)
+    {
+        FijarEscala(área);
+        escritorio.resize(Ancho(10980), Alto(Ventana::kTamaño.height()));
+    }
+
+    /// Gives the desktop another width, as the main window's does, and lets deferred relayouts run.
+    void LlevarA(int ancho)
+    {
+        escritorio.resize(ancho, escritorio.height());
+        QApplication::processEvents();
+    }
+
+    /// Captures the sample afresh, with some of its texts replaced.
+    void CapturarDeNuevo(Transferencias& transferencias,
+                         const std::vector<std::pair<QString, QString>>& cambios)
+    {
+        IdiomaActual = Idioma::Español;
+        Reactivar(transferencias);
+        Pulsar(transferencias, "Limpiar");
+        QString página = mercado;
+        for (const auto& [antes, después] : cambios)
+            página.replace(antes, después);
+        Copiar(página);
+    }
+};
+
+TEST_F(Transfers, RowsAccumulateUntilClearedAndTheNotesStay)
+{
+    auto& transferencias = Armar<Transferencias>();
+    Teclear(transferencias, "Notas", "Seoane:\rpujar mañana");
+    Copiar(mercado);
+    Copiar(mercado);
+    const QAbstractItemModel& nuevos = Nuevos(transferencias);
+    EXPECT_EQ(nuevos.rowCount(), 16);
+    EXPECT_EQ(nuevos.index(9, 8).data().toString(), "13");
+    EXPECT_EQ(nuevos.index(9, 8).data(Qt::ToolTipRole).toString(), "clase mundial");
+    EXPECT_EQ(nuevos.index(9, 2).data(Qt::ToolTipRole).toString(), "Faro de Ons");
+
+    Pulsar(transferencias, "Limpiar");
+    EXPECT_EQ(nuevos.rowCount(), 0);
+    EXPECT_EQ(LeerArchivo("Transferencias/Notas.txt"), "Seoane:\r\npujar mañana");
+    EXPECT_EQ(TextoDe(Abrir<Transferencias>(captura), "Notas"), "Seoane:\npujar mañana");
+}
+
+TEST_F(Transfers, HeadingsAndTheirTooltipsFollowTheLanguage)
+{
+    auto& transferencias = Abrir<Transferencias>(captura);
+    IdiomaActual = Idioma::English;
+    Reactivar(transferencias);
+    const auto encabezado = [&](int columna) {
+        return Nuevos(transferencias).headerData(columna, Qt::Horizontal).toString() + '|' +
+               Nuevos(transferencias).headerData(columna, Qt::Horizontal, Qt::ToolTipRole).toString();
+    };
+    EXPECT_EQ(encabezado(2), "Owner|Belongs to");
+    EXPECT_EQ(encabezado(5), "Limit|");
+    EXPECT_EQ(encabezado(6), "St.|Stamina");
+    EXPECT_EQ(encabezado(20), "Position MAX|Position MAXIMUM [in that position]");
+}
+
+TEST_F(Transfers, EachColumnTakesItsCaptionOrWidestCellAndTheNameTheRest)
+{
+    auto& transferencias = Armar<Transferencias>();
+    Copiar(mercado);
+    const auto& tabla = Hijo<QTableView>(transferencias, "Nuevos");
+    // The rows stay in the language in which they were copied, whatever the headings say.
+    for (const Idioma idioma : {Idioma::Português, Idioma::English, Idioma::Galego, Idioma::Español}) {
+        IdiomaActual = idioma;
+        Reactivar(transferencias);
+        EXPECT_THAT(Recortes(transferencias), testing::IsEmpty()) << Textos(idioma, 0).toStdString();
+        const std::vector<int> ocupados = Anchos(tabla);
+        EXPECT_EQ(std::accumulate(ocupados.begin(), ocupados.end(), 0), tabla.viewport()->width());
+        EXPECT_GT(ocupados[0], ocupados[2]) << "the name takes the rest";
+    }
+
+    const std::vector<int> llena = Anchos(tabla);
+    Pulsar(transferencias, "Limpiar");
+    const std::vector<int> vacía = Anchos(tabla);
+    EXPECT_LT(vacía[20], llena[20]) << "an empty table is as wide as its headings";
+    EXPECT_GE(vacía[20], tabla.horizontalHeader()->sectionSizeHint(20));
+    Copiar(mercado);
+    EXPECT_EQ(Anchos(tabla), llena);
+}
 
 class TransfersOnScreens : public Transfers, public testing::WithParamInterface<QSize> {
 protected:
@@ -244,9 +245,8 @@ TEST_P(TransfersOnScreens, ResizingNeverShowsTheSidewaysBarWhileTheRowsFit)
     const int maximizada = GetParam().width();
     const int restaurada = escritorio.width();
     int huecos = 0;
-    const auto llevarA = [&](int ancho) {
-        escritorio.resize(ancho, escritorio.height());
-        QApplication::processEvents();
+    const auto probarEn = [&](int ancho) {
+        LlevarA(ancho);
         huecos += Suma(tabla) != tabla.viewport()->width();
     };
     // The rows add up, and the third capture brings the upright bar.
@@ -255,12 +255,12 @@ TEST_P(TransfersOnScreens, ResizingNeverShowsTheSidewaysBarWhileTheRowsFit)
         barra.veces = huecos = 0;
         const QString contexto = QString("%1 rows").arg(tabla.model()->rowCount());
         for (int ancho = maximizada; ancho >= restaurada; --ancho)
-            llevarA(ancho);
+            probarEn(ancho);
         for (int ancho = restaurada; ancho <= maximizada; ++ancho)
-            llevarA(ancho);
+            probarEn(ancho);
         for (int vez = 0; vez < 5; ++vez) {
-            llevarA(restaurada);
-            llevarA(maximizada);
+            probarEn(restaurada);
+            probarEn(maximizada);
         }
         EXPECT_EQ(barra.veces, 0) << contexto;
         EXPECT_EQ(huecos, 0) << contexto << ": the columns leave room or go under the upright bar";
@@ -287,8 +287,7 @@ TEST_F(Transfers, AWidthShowsTheSameTableWhicheverWayTheWindowCame)
     ASSERT_EQ(tabla.model()->rowCount(), 19);
     // A maximised window is taller than its design size: as tall as makes them fit, with half a bar to spare.
     const int restaurada = escritorio.width();
-    escritorio.resize(1024, escritorio.height());
-    QApplication::processEvents();
+    LlevarA(1024);
     ASSERT_FALSE(tabla.horizontalScrollBar()->isVisible());
     escritorio.resize(1024, escritorio.height() + tabla.verticalHeader()->length() -
                                 tabla.viewport()->height() +
@@ -296,8 +295,7 @@ TEST_F(Transfers, AWidthShowsTheSameTableWhicheverWayTheWindowCame)
 
     std::map<int, Aspecto> alBajar;
     for (int ancho = 1024; ancho >= restaurada; --ancho) {
-        escritorio.resize(ancho, escritorio.height());
-        QApplication::processEvents();
+        LlevarA(ancho);
         alBajar.emplace(ancho, AspectoDe(tabla));
         if (!alBajar.at(ancho).lateral) {
             EXPECT_EQ(Suma(tabla), tabla.viewport()->width()) << ancho;
@@ -310,8 +308,7 @@ TEST_F(Transfers, AWidthShowsTheSameTableWhicheverWayTheWindowCame)
     ASSERT_FALSE(alBajar.at(1024).lateral || alBajar.at(1024).vertical);
     ASSERT_TRUE(alBajar.at(restaurada).lateral && alBajar.at(restaurada).vertical);
     for (int ancho = restaurada; ancho <= 1024; ++ancho) {
-        escritorio.resize(ancho, escritorio.height());
-        QApplication::processEvents();
+        LlevarA(ancho);
         EXPECT_EQ(AspectoDe(tabla), alBajar.at(ancho)) << ancho;
     }
 }
